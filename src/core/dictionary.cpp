@@ -1,0 +1,51 @@
+// The twelve word lists and the loading of the dictionary.
+#include "dictionary.h"
+
+#include <string>
+#include <utility>
+
+namespace quorvel {
+
+WordList& WordListSet::operator[](int slot) const {
+    if (!Exists(slot))
+        throw std::logic_error("Word list " + std::to_string(slot) + " does not exist");
+    return *lists_[slot];
+}
+
+void CreateWordLists(WordListSet& lists) {
+    for (int n = WordListSet::kFirstGroup; n <= WordListSet::kLastGroup; ++n) {
+        auto group = std::make_unique<WordList>();
+        group->SetSorted(true);
+        group->SetDuplicates(Duplicates::Accept);
+        lists.lists_[n] = std::move(group);
+    }
+    lists.lists_[WordListSet::kDictionary] = std::make_unique<WordList>();
+}
+
+void FreeWordLists(WordListSet& lists) noexcept {
+    for (int n = WordListSet::kFirstGroup; n <= WordListSet::kLastGroup; ++n)
+        lists.lists_[n].reset();
+    lists.lists_[WordListSet::kDictionary].reset();
+}
+
+void LoadBuiltInWords(WordList& dictionary, const ResourceLookup& resources) {
+    const auto block = resources.FindBlock(kWordListBlock, kWordListKind);
+    if (!block) throw ResourceError("Resource " + std::string(kWordListBlock) + " not found");
+    ReplaceWords(dictionary, {block->data(), block->size()});
+}
+
+void ReplaceWords(WordList& dictionary, std::string_view text) {
+    // The new list is built apart and moved in at the end, so a failure part way (memory) leaves
+    // the old dictionary whole. Upper-casing happens while the list is unsorted, so nothing is
+    // searched for or moved until the one sort at the end.
+    WordList words;
+    words.SetDuplicates(dictionary.DuplicatesPolicy());
+    words.SetText(text);
+    const int count = words.Count();
+    for (int i = 0; i < count; ++i)
+        words.Put(i, UpperCaseAscii(words.Get(i)));
+    words.SetSorted(true);
+    dictionary = std::move(words);
+}
+
+}  // namespace quorvel

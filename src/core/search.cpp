@@ -1,0 +1,389 @@
+// The anagram finder and the word searches.
+#include "search.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
+
+namespace quorvel {
+namespace {
+
+constexpr int kShortestWord = WordListSet::kFirstGroup;
+constexpr int kLongestWord = WordListSet::kLastGroup;
+
+std::string_view ShortText(std::string_view text, std::size_t limit) {
+    return text.substr(0, std::min(text.size(), limit));
+}
+
+// --- The anagram index -------------------------------------------------------------------------
+//
+// Every run of the finder walks the whole dictionary, on every keystroke. To keep that walk cheap
+// the dictionary's items of 2 to 12 characters are copied once into one block per length, in
+// dictionary order, each with the set of its letters and the set of letters it holds more than
+// once: for a word of "A" to "Z" alone these settle most cases with two AND operations. Other items
+// are tried against a working copy of the pool, character by character. The walk never touches
+// the dictionary's own strings. The index is rebuilt whenever the dictionary's stamp changes.
+
+bool IsPlainLetter(unsigned char c) {
+    return c >= 'A' && c <= 'Z';
+}
+
+std::uint32_t LetterBit(unsigned char c) {
+    return 1u << (c - 'A');
+}
+
+// In a word's letter set: the word holds something besides "A" to "Z". Every pool has it too, so
+// such words always pass the first test and are then tried character by character.
+constexpr std::uint32_t kNotPlain = 1u << 31;
+
+struct SameLength {
+    std::size_t length = 0;
+    std::vector<std::uint32_t> letters;   // read for every word
+    std::vector<std::uint32_t> repeated;  // plain words: the letters held more than once
+    std::string texts;                    // the words back to back, `length` characters each
+
+    std::size_t Count() const { return letters.size(); }
+    std::string_view Text(std::size_t i) const { return {texts.data() + i * length, length}; }
+};
+
+struct AnagramIndex {
+    std::uint64_t stamp = 0;
+    std::array<SameLength, kLongestWord + 1> byLength;
+    // The dictionary is sorted and any two equal items in it are the same byte for byte, so words
+    // taken from it in order need no reordering.
+    bool ordered = false;
+};
+
+void Summarise(std::string_view word, SameLength& into) {
+    std::uint32_t letters = 0;
+    std::uint32_t repeated = 0;
+    for (const char ch : word) {
+        const auto u = static_cast<unsigned char>(ch);
+        if (!IsPlainLetter(u)) {
+            letters = kNotPlain;
+            repeated = 0;
+            break;
+        }
+        if ((letters & LetterBit(u)) != 0) repeated |= LetterBit(u);
+        letters |= LetterBit(u);
+    }
+    into.letters.push_back(letters);
+    into.repeated.push_back(repeated);
+    into.texts += word;
+}
+
+void Rebuild(AnagramIndex& index, const WordList& dictionary) {
+    for (std::size_t length = 0; length < index.byLength.size(); ++length) {
+        index.byLength[length] = SameLength{length, {}, {}, {}};
+    }
+    const auto items = dictionary.Items();
+    bool ordered = dictionary.Sorted();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const std::string& item = items[i];
+        if (item.size() >= kShortestWord && item.size() <= kLongestWord) {
+            Summarise(item, index.byLength[item.size()]);
+        }
+        // Equal items that differ in their bytes (case of accented letters, say) end up in the
+        // reverse of their dictionary order in a group, which the quick path does not do.
+        if (ordered && i > 0 && items[i - 1].size() == item.size() && items[i - 1] != item &&
+            CompareWords(items[i - 1], item) == 0) {
+            ordered = false;
+        }
+    }
+    index.ordered = ordered;
+    index.stamp = dictionary.Stamp();
+}
+
+const AnagramIndex& IndexFor(const WordList& dictionary) {
+    thread_local AnagramIndex index;
+    if (index.stamp != dictionary.Stamp()) Rebuild(index, dictionary);
+    return index;
+}
+
+// --- The pool ----------------------------------------------------------------------------------
+
+struct Pool {
+    std::string_view text;
+    std::array<std::uint8_t, 256> counts{};
+    std::uint32_t letters = kNotPlain;  // the letters "A" to "Z" it holds
+    std::uint32_t repeated = 0;         // those it holds more than once
+
+    explicit Pool(std::string_view letters_in) : text(ShortText(letters_in, kLetterPoolLimit)) {
+        for (const char ch : text) {
+            const auto u = static_cast<unsigned char>(ch);
+            ++counts[u];
+            if (IsPlainLetter(u)) {
+                if ((letters & LetterBit(u)) != 0) repeated |= LetterBit(u);
+                letters |= LetterBit(u);
+            }
+        }
+    }
+
+    // A plain word whose letters the pool holds, each at least twice where the word repeats it:
+    // does the pool hold each as often as the word?
+    bool HoldsEnough(std::string_view word) const {
+        std::array<std::uint8_t, 26> used{};
+        for (const char ch : word) {
+            const auto u = static_cast<unsigned char>(ch);
+            if (++used[u - 'A'] > counts[u]) return false;
+        }
+        return true;
+    }
+
+    // Any other item: take each character's first occurrence in a working copy of the pool and
+    // blank it out with NUL, so that it serves once.
+    bool Spells(std::string_view word) const {
+        std::array<char, kLetterPoolLimit> work{};
+        std::memcpy(work.data(), text.data(), text.size());
+        for (const char ch : word) {
+            void* at = std::memchr(work.data(), ch, text.size());
+            if (at == nullptr) return false;
+            *static_cast<char*>(at) = '\0';
+        }
+        return true;
+    }
+};
+
+// The words of one length that the pool spells, in dictionary order.
+struct Matches {
+    std::vector<std::string_view> words;
+    bool allPlain = true;
+    bool lineBreaks = false;  // a word holds CR or LF, so makes lines of its own
+};
+
+Matches Match(const Pool& pool, const SameLength& same) {
+    Matches m;
+    const std::uint32_t missing = ~pool.letters;
+    for (std::size_t i = 0; i < same.Count(); ++i) {
+        const std::uint32_t letters = same.letters[i];
+        if ((letters & missing) != 0) continue;
+        const std::string_view word = same.Text(i);
+        if (letters == kNotPlain) {
+            if (!pool.Spells(word)) continue;
+            m.allPlain = false;
+            m.lineBreaks = m.lineBreaks || word.find_first_of("\r\n") != word.npos;
+        } else {
+            const std::uint32_t repeated = same.repeated[i];
+            if ((repeated & ~pool.repeated) != 0) continue;
+            if (repeated != 0 && !pool.HoldsEnough(word)) continue;
+        }
+        m.words.push_back(word);
+    }
+    return m;
+}
+
+// --- Filing the words into their groups ----------------------------------------------------------
+//
+// A group's items are what adding the header and then each word, in dictionary order, to a sorted
+// list that accepts duplicates leaves: word order, and among equal texts the one added last first.
+
+// By last letter a word is filed under its last character, its first character and itself, unless
+// its first character is "9" or lower (then as itself).
+bool KeyedByLastLetter(std::string_view word) {
+    return static_cast<unsigned char>(word.front()) > static_cast<unsigned char>('9');
+}
+
+// Any words from any dictionary: reversing the order of adding and sorting stably gives the order.
+// The items point into `filed`, which keeps the keys.
+struct Filed {
+    std::string text;
+    bool keyed;
+};
+
+void FileInGeneral(std::string_view header, const std::vector<std::string_view>& words,
+                   bool byLastLetter, std::vector<Filed>& filed,
+                   std::vector<std::string_view>& items) {
+    filed.reserve(words.size() + 1);
+    filed.push_back({std::string(header), false});
+    for (const std::string_view word : words) {
+        if (byLastLetter && KeyedByLastLetter(word)) {
+            std::string key;
+            key.reserve(word.size() + 2);
+            key += word.back();
+            key += word.front();
+            key += word;
+            filed.push_back({std::move(key), true});
+        } else {
+            filed.push_back({std::string(word), false});
+        }
+    }
+    std::reverse(filed.begin(), filed.end());
+    std::stable_sort(filed.begin(), filed.end(), [](const Filed& a, const Filed& b) {
+        return CompareWords(a.text, b.text) < 0;
+    });
+    for (const Filed& f : filed)
+        items.push_back(std::string_view(f.text).substr(f.keyed ? 2 : 0));
+}
+
+// Words taken in order from an ordered dictionary, plain ones when by last letter.
+void FileInOrder(std::string_view header, const std::vector<std::string_view>& words,
+                 bool byLastLetter, std::vector<std::string_view>& items) {
+    items.reserve(words.size() + 1);
+    if (!byLastLetter) {
+        // Words up to the header's place come before it, the rest after it.
+        auto split = words.begin();
+        while (split != words.end() && CompareWords(*split, header) <= 0)
+            ++split;
+        items.assign(words.begin(), split);
+        items.push_back(header);
+        items.insert(items.end(), split, words.end());
+        return;
+    }
+    // The keys of plain words begin with a letter, so the header leads, and they sort by their
+    // bytes: by last letter, then first letter, then the word, which a stable bucketing of words
+    // already in order gives.
+    std::array<std::uint32_t, 26 * 26 + 1> start{};
+    auto bucket = [](std::string_view w) {
+        return static_cast<std::size_t>((w.back() - 'A') * 26 + (w.front() - 'A'));
+    };
+    for (const std::string_view w : words)
+        ++start[bucket(w) + 1];
+    for (std::size_t b = 1; b < start.size(); ++b)
+        start[b] += start[b - 1];
+    items.resize(words.size() + 1);
+    items[0] = header;
+    for (const std::string_view w : words)
+        items[1 + start[bucket(w)]++] = w;
+}
+
+// --- The texts ---------------------------------------------------------------------------------
+
+char* Write(char* out, std::string_view text) {
+    std::memcpy(out, text.data(), text.size());
+    return out + text.size();
+}
+
+// A line of the flowed list that holds ")" (a group's header) opens a paragraph.
+bool HoldsParenthesis(std::string_view line) {
+    return std::any_of(line.begin(), line.end(), [](char c) { return c == ')'; });
+}
+
+}  // namespace
+
+AnagramLists FindAnagrams(std::string_view letters, bool byLastLetter, const WordList& dictionary,
+                          WordListSet& lists) {
+    const AnagramIndex& index = IndexFor(dictionary);
+    const Pool pool(letters);
+    const std::size_t longest = std::min<std::size_t>(kLongestWord, pool.text.size());
+
+    std::array<std::vector<std::string_view>, kLongestWord + 1> groups;
+    std::array<std::string, kLongestWord + 1> headers;
+    std::vector<std::vector<Filed>> keep;  // texts made by the general filing
+    bool lineBreaks = false;
+    std::size_t groupedSize = 0;
+    for (int length = kShortestWord; length <= kLongestWord; ++length) {
+        const Matches m = static_cast<std::size_t>(length) <= longest
+                              ? Match(pool, index.byLength[static_cast<std::size_t>(length)])
+                              : Matches{};
+        headers[length] = std::to_string(length) + ") ";
+        if (index.ordered && (m.allPlain || !byLastLetter)) {
+            FileInOrder(headers[length], m.words, byLastLetter, groups[length]);
+        } else {
+            FileInGeneral(headers[length], m.words, byLastLetter, keep.emplace_back(),
+                          groups[length]);
+        }
+        lineBreaks = lineBreaks || m.lineBreaks;
+        for (const std::string_view item : groups[length])
+            groupedSize += item.size() + 2;
+        groupedSize += 2;
+        lists[length].Assign(groups[length], !byLastLetter);
+    }
+
+    // The texts run to some 100,000 characters for a long pool: each is sized first, then written.
+    AnagramLists result;
+    result.grouped.resize(groupedSize);
+    char* out = result.grouped.data();
+    for (int length = kShortestWord; length <= kLongestWord; ++length) {
+        for (const std::string_view item : groups[length])
+            out = Write(Write(out, item), "\r\n");
+        out = Write(out, "\r\n");
+    }
+
+    // The lines of the grouped list are the groups' items and an empty line after each group,
+    // unless a word holds a line break of its own; then they are read back from the text.
+    auto forEachLine = [&](auto&& visit) {
+        if (lineBreaks) {
+            ForEachLine(result.grouped, visit);
+            return;
+        }
+        for (int length = kShortestWord; length <= kLongestWord; ++length) {
+            for (const std::string_view item : groups[length])
+                visit(item);
+            visit(std::string_view{});
+        }
+    };
+    std::size_t flowedSize = 0;
+    std::size_t lineCount = 0;
+    forEachLine([&](std::string_view line) {
+        ++lineCount;
+        flowedSize += (HoldsParenthesis(line) ? 4 : 0) + line.size() + 2;
+    });
+    result.flowed.resize(flowedSize);
+    out = result.flowed.data();
+    forEachLine([&](std::string_view line) {
+        if (HoldsParenthesis(line)) out = Write(out, "\r\n\r\n");
+        out = Write(Write(out, line), "  ");
+    });
+    result.total = "Total= " + std::to_string(lineCount);
+    return result;
+}
+
+// --- Word search -------------------------------------------------------------------------------
+
+std::optional<WordsFound> PatternSearch(std::string_view pattern, const WordList& dictionary) {
+    const std::string_view p = ShortText(pattern, kShortTextLimit);
+    if (p.size() < 2) return std::nullopt;
+    WordsFound found;
+    for (const std::string& entry : dictionary.Items()) {
+        const std::string_view w = ShortText(entry, kShortTextLimit);
+        if (w.size() != p.size()) continue;
+        bool match = true;
+        for (std::size_t i = 0; i < p.size() && match; ++i)
+            match = p[i] == '?' || p[i] == w[i];
+        if (match) found.push_back(w);
+    }
+    return found;
+}
+
+std::optional<WordsFound> FragmentSearch(std::string_view fragment, int option,
+                                         const WordList& dictionary) {
+    const std::string_view f = ShortText(fragment, kShortTextLimit);
+    if (f.size() < 2) return std::nullopt;
+    WordsFound found;
+    if (option != kEndsWith && option != kInsideNotFirst && option != kBeginsWith) return found;
+    for (const std::string& entry : dictionary.Items()) {
+        const std::string_view w = ShortText(entry, kShortTextLimit);
+        bool match = false;
+        switch (option) {
+            case kEndsWith:
+                match = w.ends_with(f);
+                break;
+            case kInsideNotFirst: {
+                const std::size_t at = w.find(f);
+                match = at != std::string_view::npos && at > 0;
+                break;
+            }
+            default:
+                match = w.size() > f.size() && w.starts_with(f);
+                break;
+        }
+        if (match) found.push_back(w);
+    }
+    return found;
+}
+
+std::string LinesText(const WordsFound& words) {
+    std::size_t size = 0;
+    for (const std::string_view w : words)
+        size += w.size() + 2;
+    std::string text;
+    text.reserve(size);
+    for (const std::string_view w : words) {
+        text += w;
+        text += "\r\n";
+    }
+    return text;
+}
+
+}  // namespace quorvel

@@ -1,0 +1,406 @@
+// WordList, the word order and UpperCaseAscii.
+#include "wordlist.h"
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cassert>
+#include <iterator>
+#include <utility>
+
+namespace quorvel {
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// Word order
+//
+// A text is compared in three passes. The first compares the primary weights of its characters,
+// passing over hyphens and apostrophes: symbols < digits < letters, accented letters weighing as
+// their base letter. The second, for texts level so far, compares the accents in the same walk.
+// The last compares the texts byte by byte with letters upper-cased, so that only texts that are
+// the same but for case come out equal.
+
+enum class Kind : std::uint8_t { Ignored, Single, Double };
+
+struct CharWeight {
+    Kind kind = Kind::Single;
+    std::uint16_t first = 0;   // primary weight
+    std::uint16_t second = 0;  // second primary weight of a ligature (AE, SS)
+    std::uint8_t accent = 0;   // 0 for a plain character
+};
+
+constexpr std::uint16_t kDigitBase = 300;
+constexpr std::uint16_t kLetterBase = 400;
+
+constexpr std::uint16_t Letter(char upper) {
+    return static_cast<std::uint16_t>(kLetterBase + (upper - 'A'));
+}
+
+constexpr unsigned char FoldByte(unsigned char c) {
+    if (c >= 'a' && c <= 'z') return static_cast<unsigned char>(c - 32);
+    if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return static_cast<unsigned char>(c - 32);
+    return c;
+}
+
+constexpr std::array<CharWeight, 256> MakeWeights() {
+    std::array<CharWeight, 256> w{};
+    for (int c = 0; c < 256; ++c) {
+        // Blanks, punctuation, symbols and control characters: below digits, in byte order.
+        w[c] = {Kind::Single, static_cast<std::uint16_t>(1 + c), 0, 0};
+    }
+    w['-'] = {Kind::Ignored, 0, 0, 0};
+    w['\''] = {Kind::Ignored, 0, 0, 0};
+    for (int d = 0; d < 10; ++d)
+        w['0' + d] = {Kind::Single, static_cast<std::uint16_t>(kDigitBase + d), 0, 0};
+    for (int l = 0; l < 26; ++l) {
+        w['A' + l] = {Kind::Single, static_cast<std::uint16_t>(kLetterBase + l), 0, 0};
+        w['a' + l] = w['A' + l];
+    }
+    // Latin-1 letters with their base letter; both cases get the same accent mark.
+    struct Accented {
+        unsigned char upper;
+        char base;
+    };
+    constexpr Accented accented[] = {
+        {0xC0, 'A'}, {0xC1, 'A'}, {0xC2, 'A'}, {0xC3, 'A'}, {0xC4, 'A'}, {0xC5, 'A'}, {0xC7, 'C'},
+        {0xC8, 'E'}, {0xC9, 'E'}, {0xCA, 'E'}, {0xCB, 'E'}, {0xCC, 'I'}, {0xCD, 'I'}, {0xCE, 'I'},
+        {0xCF, 'I'}, {0xD0, 'D'}, {0xD1, 'N'}, {0xD2, 'O'}, {0xD3, 'O'}, {0xD4, 'O'}, {0xD5, 'O'},
+        {0xD6, 'O'}, {0xD8, 'O'}, {0xD9, 'U'}, {0xDA, 'U'}, {0xDB, 'U'}, {0xDC, 'U'}, {0xDD, 'Y'},
+    };
+    for (const auto& a : accented) {
+        const CharWeight cw{Kind::Single, Letter(a.base), 0, a.upper};
+        w[a.upper] = cw;
+        w[a.upper + 0x20] = cw;
+    }
+    w[0xFF] = {Kind::Single, Letter('Y'), 0, 0xFF};     // y with diaeresis
+    w[0xAA] = {Kind::Single, Letter('A'), 0, 0xAA};     // feminine ordinal
+    w[0xBA] = {Kind::Single, Letter('O'), 0, 0xBA};     // masculine ordinal
+    w[0xB9] = {Kind::Single, kDigitBase + 1, 0, 0xB9};  // superscript digits
+    w[0xB2] = {Kind::Single, kDigitBase + 2, 0, 0xB2};
+    w[0xB3] = {Kind::Single, kDigitBase + 3, 0, 0xB3};
+    w[0xC6] = {Kind::Double, Letter('A'), Letter('E'), 0xC6};  // AE ligature
+    w[0xE6] = w[0xC6];
+    w[0xDF] = {Kind::Double, Letter('S'), Letter('S'), 0xDF};                      // sharp s
+    w[0xDE] = {Kind::Single, static_cast<std::uint16_t>(kLetterBase + 26), 0, 0};  // thorn, after Z
+    w[0xFE] = w[0xDE];
+    return w;
+}
+
+constexpr std::array<CharWeight, 256> kWeights = MakeWeights();
+
+// The weight of a character that stands for itself alone (one primary weight, no accent, not
+// passed over), or 0. Equal simple weights mean the same character up to case.
+constexpr std::array<std::uint16_t, 256> MakeSimpleWeights() {
+    std::array<std::uint16_t, 256> s{};
+    for (int c = 0; c < 256; ++c) {
+        const CharWeight& w = kWeights[c];
+        s[c] = (w.kind == Kind::Single && w.accent == 0) ? w.first : 0;
+    }
+    return s;
+}
+
+constexpr std::array<std::uint16_t, 256> kSimpleWeights = MakeSimpleWeights();
+
+// Walks the primary weights of a text with their accents, passing over ignored characters.
+class WeightCursor {
+  public:
+    WeightCursor(std::string_view text, std::size_t from) : text_(text), pos_(from) {}
+
+    bool Next(std::uint16_t& weight, std::uint8_t& accent) {
+        if (pending_ != 0) {
+            weight = std::exchange(pending_, 0);
+            accent = pendingAccent_;
+            return true;
+        }
+        while (pos_ < text_.size()) {
+            const CharWeight& w = kWeights[static_cast<unsigned char>(text_[pos_++])];
+            if (w.kind == Kind::Ignored) continue;
+            weight = w.first;
+            accent = w.accent;
+            if (w.kind == Kind::Double) {
+                pending_ = w.second;
+                pendingAccent_ = w.accent;
+            }
+            return true;
+        }
+        return false;
+    }
+
+  private:
+    std::string_view text_;
+    std::size_t pos_;
+    std::uint16_t pending_ = 0;
+    std::uint8_t pendingAccent_ = 0;
+};
+
+int Sign(int v) {
+    return (v > 0) - (v < 0);
+}
+
+// The full comparison, for texts that are the same up to case before `from`.
+int CompareFrom(std::string_view a, std::string_view b, std::size_t from) {
+    WeightCursor ca(a, from);
+    WeightCursor cb(b, from);
+    int accentOrder = 0;
+    for (;;) {
+        std::uint16_t wa = 0, wb = 0;
+        std::uint8_t aa = 0, ab = 0;
+        const bool ha = ca.Next(wa, aa);
+        const bool hb = cb.Next(wb, ab);
+        if (!ha || !hb) {
+            if (ha != hb) return ha ? 1 : -1;
+            break;
+        }
+        if (wa != wb) return wa < wb ? -1 : 1;
+        if (accentOrder == 0 && aa != ab) accentOrder = aa < ab ? -1 : 1;
+    }
+    if (accentOrder != 0) return accentOrder;
+    const std::size_t n = std::min(a.size(), b.size());
+    for (std::size_t i = from; i < n; ++i) {
+        const int d =
+            FoldByte(static_cast<unsigned char>(a[i])) - FoldByte(static_cast<unsigned char>(b[i]));
+        if (d != 0) return Sign(d);
+    }
+    return Sign(static_cast<int>(a.size() > b.size()) - static_cast<int>(a.size() < b.size()));
+}
+
+// Stamps are drawn from a counter of each thread's own, its high bits set apart per thread, so
+// that a change costs no locked instruction and no two lists ever share a stamp.
+std::atomic<std::uint64_t> gThreads{0};
+thread_local std::uint64_t tLastStamp = (gThreads.fetch_add(1) + 1) << 40;
+
+bool Before(const std::string& a, const std::string& b) {
+    return CompareWords(a, b) < 0;
+}
+
+// Natural merge sort: ascending runs are kept, strictly descending ones turned round, short ones
+// lengthened by insertion, then runs are merged pairwise. Sorted input costs n - 1 comparisons,
+// which matters for the built-in list and for lists that were saved from the program.
+void SortWords(std::vector<std::string>& items) {
+    constexpr std::size_t kMinRun = 24;
+    const std::size_t n = items.size();
+    if (n < 2) return;
+    std::vector<std::size_t> ends;
+    std::size_t start = 0;
+    while (start < n) {
+        std::size_t end = start + 1;
+        if (end < n && CompareWords(items[start], items[end]) > 0) {
+            while (end < n && CompareWords(items[end - 1], items[end]) > 0)
+                ++end;
+            std::reverse(items.begin() + static_cast<std::ptrdiff_t>(start),
+                         items.begin() + static_cast<std::ptrdiff_t>(end));
+        } else {
+            while (end < n && CompareWords(items[end - 1], items[end]) <= 0)
+                ++end;
+        }
+        if (end - start < kMinRun && end < n) {
+            const std::size_t stop = std::min(n, start + kMinRun);
+            for (; end < stop; ++end) {
+                auto first = items.begin() + static_cast<std::ptrdiff_t>(start);
+                auto last = items.begin() + static_cast<std::ptrdiff_t>(end);
+                auto place = std::upper_bound(first, last, items[end], Before);
+                std::rotate(place, last, last + 1);
+            }
+        }
+        ends.push_back(end);
+        start = end;
+    }
+    if (ends.size() == 1) return;
+
+    std::vector<std::string> buffer(n);
+    std::vector<std::string>* from = &items;
+    std::vector<std::string>* to = &buffer;
+    while (ends.size() > 1) {
+        std::vector<std::size_t> merged;
+        std::size_t begin = 0;
+        for (std::size_t r = 0; r < ends.size(); r += 2) {
+            auto src = [&](std::size_t i) {
+                return from->begin() + static_cast<std::ptrdiff_t>(i);
+            };
+            auto dst = to->begin() + static_cast<std::ptrdiff_t>(begin);
+            if (r + 1 < ends.size()) {
+                std::merge(std::make_move_iterator(src(begin)),
+                           std::make_move_iterator(src(ends[r])),
+                           std::make_move_iterator(src(ends[r])),
+                           std::make_move_iterator(src(ends[r + 1])), dst, Before);
+                merged.push_back(ends[r + 1]);
+            } else {
+                std::move(src(begin), src(ends[r]), dst);
+                merged.push_back(ends[r]);
+            }
+            begin = merged.back();
+        }
+        ends = std::move(merged);
+        std::swap(from, to);
+    }
+    if (from != &items) items.swap(buffer);
+}
+
+}  // namespace
+
+int CompareWords(std::string_view a, std::string_view b) {
+    const std::size_t n = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto ca = static_cast<unsigned char>(a[i]);
+        const auto cb = static_cast<unsigned char>(b[i]);
+        if (ca == cb) continue;
+        const std::uint16_t wa = kSimpleWeights[ca];
+        const std::uint16_t wb = kSimpleWeights[cb];
+        if (wa == 0 || wb == 0) return CompareFrom(a, b, i);
+        if (wa != wb) return wa < wb ? -1 : 1;
+    }
+    // Level up to the shorter length: the shorter text comes first, whatever the longer one holds
+    // after it (more weights, or only hyphens and apostrophes, which the last pass sees).
+    return Sign(static_cast<int>(a.size() > b.size()) - static_cast<int>(a.size() < b.size()));
+}
+
+std::string UpperCaseAscii(std::string_view text) {
+    std::string result(text);
+    for (char& c : result) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+    }
+    return result;
+}
+
+// --- WordList ---------------------------------------------------------------------------------
+
+WordList::WordList(const WordList& other)
+    : items_(other.items_), sorted_(other.sorted_), duplicates_(other.duplicates_) {
+    Touch();
+}
+
+WordList& WordList::operator=(const WordList& other) {
+    if (this != &other) {
+        items_ = other.items_;
+        sorted_ = other.sorted_;
+        duplicates_ = other.duplicates_;
+        Touch();
+    }
+    return *this;
+}
+
+WordList::WordList(WordList&& other) noexcept
+    : items_(std::move(other.items_)), sorted_(other.sorted_), duplicates_(other.duplicates_) {
+    Touch();
+    other.Touch();
+}
+
+WordList& WordList::operator=(WordList&& other) noexcept {
+    if (this != &other) {
+        items_ = std::move(other.items_);
+        sorted_ = other.sorted_;
+        duplicates_ = other.duplicates_;
+        Touch();
+        other.Touch();
+    }
+    return *this;
+}
+
+void WordList::Touch() noexcept {
+    stamp_ = ++tLastStamp;
+}
+
+void WordList::CheckIndex(int index) const {
+    if (index < 0 || index >= Count()) {
+        throw WordListError("List index out of bounds (" + std::to_string(index) + ")");
+    }
+}
+
+const std::string& WordList::Get(int index) const {
+    CheckIndex(index);
+    return items_[static_cast<std::size_t>(index)];
+}
+
+void WordList::Put(int index, std::string text) {
+    if (sorted_) throw WordListError("Operation not allowed on sorted string list");
+    CheckIndex(index);
+    items_[static_cast<std::size_t>(index)] = std::move(text);
+    Touch();
+}
+
+WordList::FindResult WordList::Find(std::string_view text) const {
+    int low = 0;
+    int high = Count() - 1;
+    bool found = false;
+    while (low <= high) {
+        const int mid = low + (high - low) / 2;
+        const int c = CompareWords(items_[static_cast<std::size_t>(mid)], text);
+        if (c < 0) {
+            low = mid + 1;
+        } else {
+            high = mid - 1;
+            if (c == 0) {
+                found = true;
+                // Under Ignore any equal item will do; under Accept go on to the first of them.
+                if (duplicates_ != Duplicates::Accept) low = mid;
+            }
+        }
+    }
+    return {found, low};
+}
+
+int WordList::Add(std::string text) {
+    int index = Count();
+    if (sorted_) {
+        const FindResult place = Find(text);
+        if (place.found && duplicates_ == Duplicates::Ignore) return place.index;
+        index = place.index;
+    }
+    items_.insert(items_.begin() + index, std::move(text));
+    Touch();
+    return index;
+}
+
+void WordList::Clear() {
+    items_.clear();
+    Touch();
+}
+
+void WordList::SetSorted(bool sorted) {
+    if (sorted == sorted_) return;
+    if (sorted) SortWords(items_);
+    sorted_ = sorted;
+    Touch();
+}
+
+std::string WordList::Text() const {
+    std::size_t size = 0;
+    for (const std::string& item : items_)
+        size += item.size() + 2;
+    std::string text;
+    text.reserve(size);
+    for (const std::string& item : items_) {
+        text += item;
+        text += "\r\n";
+    }
+    return text;
+}
+
+void WordList::SetText(std::string_view text) {
+    text = text.substr(0, std::min(text.find('\0'), text.size()));  // a NUL ends the text
+    if (sorted_) {
+        Clear();
+        ForEachLine(text, [this](std::string_view line) { Add(std::string(line)); });
+        return;
+    }
+    // Unsorted: every line is appended, so the new items can be built apart and swapped in, which
+    // leaves the list as it was should memory run out half way.
+    std::vector<std::string> lines;
+    lines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+    ForEachLine(text, [&lines](std::string_view line) { lines.emplace_back(line); });
+    items_.swap(lines);
+    Touch();
+}
+
+void WordList::Assign(std::span<const std::string_view> items, bool sorted) {
+    // Assigning over the old items reuses their storage, which matters to the anagram finder,
+    // that refills its groups on every keystroke.
+    items_.resize(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i)
+        items_[i].assign(items[i]);
+    assert(!sorted || std::is_sorted(items_.begin(), items_.end(), Before));
+    sorted_ = sorted;
+    Touch();
+}
+
+}  // namespace quorvel

@@ -1,0 +1,119 @@
+// WordList, the container that holds every list of words, with the word order that sorted lists
+// keep (CompareWords) and the upper-casing applied to dictionary words (UpperCaseAscii).
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quorvel {
+
+// Raised by a WordList operation that cannot be carried out; the list is left as it was.
+class WordListError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// Word order: the English word sort with case ignored. Negative, zero or positive as `a` stands
+// before, level with or after `b`.
+//  - Letters sort A to Z, case ignored; Latin-1 accented letters sort with their base letter
+//    (an unaccented letter first when the words differ only in accents), AE and SS ligatures as
+//    two letters.
+//  - Blanks, punctuation and symbols come before digits, digits before letters.
+//  - Hyphens and apostrophes are passed over at first, so CROSS-BUN sorts among the CROSSB...
+//    words; two texts that differ only in them are still not equal.
+//  - A text that is the beginning of a longer one comes first.
+// Two texts are equal exactly when they are the same once letters are upper-cased.
+int CompareWords(std::string_view a, std::string_view b);
+
+// A copy of `text` with "a" to "z" turned into "A" to "Z"; every other byte is unchanged.
+std::string UpperCaseAscii(std::string_view text);
+
+// Calls `line` for each line of `text`: CR LF, a lone CR and a lone LF each end a line, so LF CR
+// ends a line and then an empty one; a break at the very end makes no empty last line.
+template <typename LineFn>
+void ForEachLine(std::string_view text, LineFn&& line) {
+    const char* const end = text.data() + text.size();
+    const char* start = text.data();
+    while (start < end) {
+        const char* stop = start;
+        while (stop < end && *stop != '\r' && *stop != '\n')
+            ++stop;
+        line(std::string_view(start, static_cast<std::size_t>(stop - start)));
+        if (stop < end && *stop == '\r') ++stop;
+        if (stop < end && *stop == '\n') ++stop;
+        start = stop;
+    }
+}
+
+enum class Duplicates { Ignore, Accept };
+
+// An ordered sequence of single-byte texts (items). While Sorted is on the items stay in word
+// order and Add places each new item by binary search; switching Sorted on sorts them all.
+class WordList {
+  public:
+    struct FindResult {
+        bool found;
+        int index;
+    };
+
+    WordList() { Touch(); }
+    // A copy is a new list with a stamp of its own.
+    WordList(const WordList& other);
+    WordList& operator=(const WordList& other);
+    WordList(WordList&& other) noexcept;
+    WordList& operator=(WordList&& other) noexcept;
+    ~WordList() = default;
+
+    int Count() const { return static_cast<int>(items_.size()); }
+
+    // The item at `index`. The reference is valid until the list next changes; copy it to keep it.
+    const std::string& Get(int index) const;
+    // Replaces the item at `index` in place. Refused on a sorted list.
+    void Put(int index, std::string text);
+    // Unsorted: appends. Sorted: inserts in word order under the Duplicates policy (under Accept
+    // ahead of the items equal to it; under Ignore not at all if an equal item is there).
+    // Returns the index of the item.
+    int Add(std::string text);
+    // Binary search in word order; meaningful on a sorted list only. Without an equal item the
+    // index is where `text` belongs; under Accept it is that of the first equal item.
+    FindResult Find(std::string_view text) const;
+    void Clear();
+
+    bool Sorted() const { return sorted_; }
+    void SetSorted(bool sorted);
+    Duplicates DuplicatesPolicy() const { return duplicates_; }
+    void SetDuplicates(Duplicates policy) { duplicates_ = policy; }
+
+    // Every item followed by CR LF, the last one too.
+    std::string Text() const;
+    // Clear, then Add each line of `text`. CR LF, a lone CR and a lone LF each end a line; a NUL
+    // ends the text; a break at the very end makes no empty last item.
+    void SetText(std::string_view text);
+    // The whole block taken as one text and passed to SetText.
+    void LoadFromBytes(std::span<const char> block) { SetText({block.data(), block.size()}); }
+
+    // Every item, in order, for readers that walk the whole list.
+    std::span<const std::string> Items() const { return items_; }
+    // Replaces every item by `items`; with `sorted` the caller guarantees they are in word order
+    // (checked in debug builds). For producers that build a whole list at once.
+    void Assign(std::span<const std::string_view> items, bool sorted);
+
+    // A number that changes whenever the list changes, unique among all lists of the process, so
+    // that something derived from a list can tell whether it is still current.
+    std::uint64_t Stamp() const { return stamp_; }
+
+  private:
+    void Touch() noexcept;
+    void CheckIndex(int index) const;
+
+    std::vector<std::string> items_;
+    bool sorted_ = false;
+    Duplicates duplicates_ = Duplicates::Ignore;
+    std::uint64_t stamp_ = 0;
+};
+
+}  // namespace quorvel

@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# quorvel-find from the outside: its output, its dictionary option and its errors.
+set -u
+find_tool=$1
+failures=0
+
+check() {  # name, expected, actual
+    if [ "$2" != "$3" ]; then
+        printf 'FAIL %s\n--- expected\n%s\n--- got\n%s\n' "$1" "$2" "$3"
+        failures=$((failures + 1))
+    fi
+}
+
+check_fails() {  # name, expected status, expected message part, command...
+    local name=$1 status=$2 part=$3
+    shift 3
+    local err rc
+    err=$("$@" 2>&1 >/dev/null)
+    rc=$?
+    [ "$rc" -eq "$status" ] || { echo "FAIL $name: status $rc, not $status"; failures=$((failures + 1)); }
+    case $err in
+        *"$part"*) ;;
+        *) echo "FAIL $name: message '$err' lacks '$part'"; failures=$((failures + 1)) ;;
+    esac
+    [ "$(printf '%s\n' "$err" | wc -l)" -eq 1 ] || { echo "FAIL $name: more than one line"; failures=$((failures + 1)); }
+}
+
+headers_from() {  # the header and empty line of each group from $1 to 12
+    for n in $(seq "$1" 12); do printf '%s) \n\n' "$n"; done
+}
+
+expected_tea=$(printf '2) \nAT\nEA\nTA\n\n3) \nATE\nEAT\nETA\nTEA\n\n'; headers_from 4; printf 'Total= 29')
+check "anagram TEA" "$expected_tea" "$("$find_tool" anagram TEA)"
+check "pool is upper-cased" "$expected_tea" "$("$find_tool" anagram tea)"
+check "by last letter" "$(printf '3) \nETA\nTEA\nATE\nEAT')" \
+    "$("$find_tool" anagram TEA --by-last-letter | sed -n '/^3) /,/^$/p' | sed '/^$/d')"
+check "flowed" "$(printf '\n\n2)   AT  EA  TA    \n\n3)   ATE  EAT  ETA  TEA    '; for n in $(seq 4 12); do printf '\n\n%s)     ' "$n"; done; printf '\nTotal= 29')" \
+    "$("$find_tool" anagram --flowed TEA)"
+
+dict=$(printf 'tea\r\neat\r\nate\r\ncat\r\neat\r\n')
+check "dictionary from stdin" "$(printf 'ATE\nCAT\nEAT\nEAT\nTEA')" "$(printf '%s' "$dict" | "$find_tool" --dict - words)"
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+printf 'loop\npolo\npool\nlop\nloo\0looped\n' > "$tmp/words"
+check "dictionary file up to its NUL" "$(printf '3) \nLOO\nLOP\n\n4) \nLOOP\nPOLO\nPOOL\n')" \
+    "$("$find_tool" anagram LOOP --dict "$tmp/words" | sed -n '/^3) /,/^5) /p' | sed '$d')"
+check "a pool after --" "$(printf '9) \nCROSS-BUN')" \
+    "$(printf 'cross-bun\n' | "$find_tool" --dict - anagram -- -CROSSBUN | sed -n '/^9) /,/^$/p' | sed '/^$/d')"
+check "built-in words" "72327 AACHEN ZYUGANOV" \
+    "$("$find_tool" words | awk 'NR==1{f=$0} {l=$0} END{print NR, f, l}')"
+
+check_fails "no command" 2 "no command" "$find_tool"
+check_fails "unknown command" 2 "unknown command frob" "$find_tool" frob
+check_fails "unknown option" 2 "unknown option --frob" "$find_tool" anagram TEA --frob
+check_fails "missing pool" 2 "anagram needs an argument" "$find_tool" anagram
+check_fails "extra argument" 2 "unexpected argument" "$find_tool" anagram TEA EAT
+check_fails "missing dict file name" 2 "--dict needs a file name" "$find_tool" words --dict
+check_fails "unreadable dict" 1 "cannot read $tmp/none" "$find_tool" --dict "$tmp/none" words
+"$find_tool" --help | grep -q 'anagram POOL' || { echo "FAIL help"; failures=$((failures + 1)); }
+
+[ "$failures" -eq 0 ] && echo "all quorvel-find checks passed"
+exit $((failures > 0))

@@ -1,0 +1,240 @@
+// The anagram finder: its exact texts, its length groups, and agreement with the plain finder.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "dictionary.h"
+#include "plain_finder.h"
+#include "search.h"
+
+namespace quorvel {
+namespace {
+
+using Items = std::vector<std::string>;
+
+Items ItemsOf(const WordList& list) {
+    return {list.Items().begin(), list.Items().end()};
+}
+
+// The twelve lists with the built-in word list (loaded once) or with the lines of `text`.
+class Lists {
+  public:
+    Lists() {
+        CreateWordLists(lists_);
+        lists_[1] = BuiltIn();
+    }
+    explicit Lists(std::string_view text) {
+        CreateWordLists(lists_);
+        ReplaceWords(lists_[1], text);
+    }
+    WordListSet& operator*() { return lists_; }
+    WordList& Dictionary() { return lists_[1]; }
+
+    AnagramLists Find(std::string_view pool, bool byLastLetter = false) {
+        return FindAnagrams(pool, byLastLetter, lists_[1], lists_);
+    }
+
+  private:
+    static const WordList& BuiltIn() {
+        static const WordList dictionary = [] {
+            WordList d;
+            LoadBuiltInWords(d, ProgramResources());
+            return d;
+        }();
+        return dictionary;
+    }
+    WordListSet lists_;
+};
+
+// The grouped text of groups 2 to 12, given the words of those that hold any.
+std::string Grouped(const std::vector<std::pair<int, Items>>& groups) {
+    std::string text;
+    for (int n = 2; n <= 12; ++n) {
+        text += std::to_string(n) + ") \r\n";
+        for (const auto& [length, words] : groups) {
+            if (length != n) continue;
+            for (const auto& w : words)
+                text += w + "\r\n";
+        }
+        text += "\r\n";
+    }
+    return text;
+}
+
+TEST(AnagramFinder, TeaGivesTheWorkedTexts) {
+    Lists lists;
+    const AnagramLists found = lists.Find("TEA");
+    EXPECT_EQ(found.grouped, Grouped({{2, {"AT", "EA", "TA"}}, {3, {"ATE", "EAT", "ETA", "TEA"}}}));
+    EXPECT_EQ(found.total, "Total= 29");
+    std::string flowed = "\r\n\r\n2)   AT  EA  TA    \r\n\r\n3)   ATE  EAT  ETA  TEA    ";
+    for (int n = 4; n <= 12; ++n)
+        flowed += "\r\n\r\n" + std::to_string(n) + ")     ";
+    EXPECT_EQ(found.flowed, flowed);
+
+    const AnagramLists byLast = lists.Find("TEA", true);
+    EXPECT_EQ(byLast.grouped,
+              Grouped({{2, {"EA", "TA", "AT"}}, {3, {"ETA", "TEA", "ATE", "EAT"}}}));
+    EXPECT_EQ(byLast.total, "Total= 29");
+}
+
+TEST(AnagramFinder, EmptyOrOneLetterPoolGivesOnlyTheHeaders) {
+    Lists lists;
+    std::string flowed;
+    for (int n = 2; n <= 12; ++n)
+        flowed += "\r\n\r\n" + std::to_string(n) + ")     ";
+    for (const std::string pool : {"", "A", "Q"}) {
+        for (const bool byLast : {false, true}) {
+            const AnagramLists found = lists.Find(pool, byLast);
+            EXPECT_EQ(found.grouped, Grouped({}));
+            EXPECT_EQ(found.total, "Total= 22");
+            EXPECT_EQ(found.flowed, flowed);
+        }
+    }
+}
+
+TEST(AnagramFinder, BuiltInListAnchors) {
+    Lists lists;
+    const AnagramLists thursday = lists.Find("THURSDAY");
+    EXPECT_NE(thursday.grouped.find("8) \r\nTHURSDAY\r\n"), std::string::npos);
+    EXPECT_EQ(thursday.total, "Total= 157");
+
+    // Words of 13 letters or more are never listed, whatever the pool.
+    const AnagramLists abbreviations = lists.Find("ABBREVIATIONS");
+    EXPECT_NE(abbreviations.grouped.find("12) \r\nABBREVIATION\r\n\r\n"), std::string::npos);
+    EXPECT_EQ(abbreviations.grouped.find("ABBREVIATIONS"), std::string::npos);
+
+    // The longest pool the letter field takes; the pool is cut at 25 characters.
+    const AnagramLists twenty = lists.Find("ABCDEFGHILMNOPRSTUWY");
+    EXPECT_EQ(lists.Find(std::string("ABCDEFGHILMNOPRSTUWY") + "ZZZZZ" + "ABC").grouped,
+              lists.Find(std::string("ABCDEFGHILMNOPRSTUWY") + "ZZZZZ").grouped);
+    EXPECT_GT(twenty.grouped.size(), 100000u);
+}
+
+struct FixtureCase {
+    std::string name;
+    std::string pool;
+    bool byLastLetter;
+    std::string expected;  // the grouped text
+};
+
+// A small dictionary with the traps: repeated letters, a duplicate, "?" and "-", an accented
+// letter, items too short or too long, an empty item and a word that begins with a digit.
+constexpr const char* kTraps =
+    "loop\npolo\npool\nloo\nlop\npo\npo\nl\n\nwh?\nwho\ncross-bun\ncrossbun\n"
+    "\xC9te\nabcdefghijklm\nabcdefghijkl\n1a\n3) \n";
+
+class AnagramFinderOnTraps : public ::testing::TestWithParam<FixtureCase> {};
+
+TEST_P(AnagramFinderOnTraps, GroupsExactly) {
+    Lists lists(kTraps);
+    const AnagramLists found = lists.Find(GetParam().pool, GetParam().byLastLetter);
+    EXPECT_EQ(found.grouped, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pools, AnagramFinderOnTraps,
+    ::testing::Values(
+        FixtureCase{"Lop", "LOP", false, Grouped({{2, {"PO", "PO"}}, {3, {"LOP"}}})},
+        FixtureCase{
+            "Loop", "LOOP", false,
+            Grouped({{2, {"PO", "PO"}}, {3, {"LOO", "LOP"}}, {4, {"LOOP", "POLO", "POOL"}}})},
+        FixtureCase{
+            "LoopByLast", "LOOP", true,
+            Grouped({{2, {"PO", "PO"}}, {3, {"LOO", "LOP"}}, {4, {"POOL", "POLO", "LOOP"}}})},
+        FixtureCase{"QuestionMarkIsNoWildcard", "WH?", false, Grouped({{3, {"WH?"}}})},
+        FixtureCase{"HyphenNeededForCrossBun", "CROSSBUN", false, Grouped({{8, {"CROSSBUN"}}})},
+        FixtureCase{"HyphenInPool", "CROSS-BUN", false,
+                    Grouped({{8, {"CROSSBUN"}}, {9, {"CROSS-BUN"}}})},
+        FixtureCase{"AccentedLetter", "\xC9TE", false, Grouped({{3, {"\xC9TE"}}})},
+        FixtureCase{"ThirteenLettersNever", "ABCDEFGHIJKLM", false,
+                    Grouped({{12, {"ABCDEFGHIJKL"}}})},
+        // A word that begins with a digit sorts ahead of its group's header, and by last letter
+        // it is filed as itself.
+        FixtureCase{"DigitFirst", "A1", false, "1A\r\n" + Grouped({})},
+        FixtureCase{"HeaderAsAWord", "3) ", true, Grouped({{3, {"3) "}}})}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(AnagramFinder, LeavesTheGroupsAsARunLeavesThem) {
+    Lists lists(kTraps);
+    lists.Find("LOOP");
+    EXPECT_EQ(ItemsOf((*lists)[4]), (Items{"4) ", "LOOP", "POLO", "POOL"}));
+    EXPECT_TRUE((*lists)[4].Sorted());
+    lists.Find("LOOP", true);
+    EXPECT_EQ(ItemsOf((*lists)[4]), (Items{"4) ", "POOL", "POLO", "LOOP"}));
+    EXPECT_FALSE((*lists)[4].Sorted());
+    lists.Find("");
+    EXPECT_EQ(ItemsOf((*lists)[4]), (Items{"4) "}));
+    EXPECT_TRUE((*lists)[4].Sorted());
+}
+
+TEST(AnagramFinder, FollowsTheDictionaryWhenItChanges) {
+    Lists lists("tea\neat\n");
+    EXPECT_EQ(lists.Find("TEA").total, "Total= 24");
+    ReplaceWords(lists.Dictionary(), "ate\n");
+    EXPECT_EQ(lists.Find("TEA").grouped, Grouped({{3, {"ATE"}}}));
+}
+
+// --- Agreement with the plain finder ------------------------------------------------------------
+
+void ExpectSameAsPlain(WordListSet& fast, WordListSet& plain, const WordList& dictionary,
+                       const std::string& pool, bool byLast) {
+    const AnagramLists a = FindAnagrams(pool, byLast, dictionary, fast);
+    const AnagramLists b = reference::PlainFindAnagrams(pool, byLast, dictionary, plain);
+    ASSERT_EQ(a.grouped, b.grouped) << "pool \"" << pool << "\" byLast " << byLast;
+    ASSERT_EQ(a.total, b.total);
+    ASSERT_EQ(a.flowed, b.flowed);
+    for (int n = 2; n <= 12; ++n) {
+        ASSERT_EQ(ItemsOf(fast[n]), ItemsOf(plain[n]));
+        ASSERT_EQ(fast[n].Sorted(), plain[n].Sorted());
+    }
+}
+
+std::string RandomText(std::mt19937& random, const std::string& alphabet, std::size_t longest) {
+    std::string s(random() % (longest + 1), ' ');
+    for (char& c : s)
+        c = alphabet[random() % alphabet.size()];
+    return s;
+}
+
+// Small alphabets with every kind of character the finder treats apart, so that matches, equal
+// items that differ in bytes, and keys beginning with digits all occur often.
+TEST(AnagramFinderAgreesWithPlainFinder, OnGeneratedDictionaries) {
+    std::mt19937 random(7);
+    const std::string alphabets[] = {"ABCDE", "AB-'?1 ",
+                                     "AE\xC9\xE9"
+                                     "a1)",
+                                     "AAB\x80\xFF\x01"};
+    for (int round = 0; round < 300; ++round) {
+        const std::string& alphabet = alphabets[round % 4];
+        WordList dictionary;
+        const int count = static_cast<int>(random() % 60);
+        for (int i = 0; i < count; ++i)
+            dictionary.Add(RandomText(random, alphabet, 14));
+        // Sorted as the program keeps it, and now and then in any order, as a caller may pass it.
+        if (round % 5 != 0) dictionary.SetSorted(true);
+        WordListSet fast, plain;
+        CreateWordLists(fast);
+        CreateWordLists(plain);
+        for (int p = 0; p < 8; ++p) {
+            const std::string pool = RandomText(random, alphabet + alphabet, 27);
+            ExpectSameAsPlain(fast, plain, dictionary, pool, p % 2 == 1);
+        }
+    }
+}
+
+TEST(AnagramFinderAgreesWithPlainFinder, OnTheBuiltInList) {
+    Lists fast, plain;
+    std::mt19937 random(11);
+    const std::string letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZEEAIOSRT";
+    for (int round = 0; round < 12; ++round) {
+        const std::string pool = RandomText(random, letters, 22);
+        ExpectSameAsPlain(*fast, *plain, fast.Dictionary(), pool, round % 2 == 1);
+    }
+    ExpectSameAsPlain(*fast, *plain, fast.Dictionary(), "ABCDEFGHILMNOPRSTUWY", false);
+    ExpectSameAsPlain(*fast, *plain, fast.Dictionary(), "ABCDEFGHILMNOPRSTUWY", true);
+}
+
+}  // namespace
+}  // namespace quorvel

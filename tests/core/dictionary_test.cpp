@@ -1,0 +1,131 @@
+// The twelve word lists and the loading of the dictionary, from the built-in list and from a text.
+#include "dictionary.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace quorvel {
+namespace {
+
+using Items = std::vector<std::string>;
+
+Items ItemsOf(const WordList& list) {
+    return {list.Items().begin(), list.Items().end()};
+}
+
+// A lookup that holds the blocks a test gives it.
+class FakeResources final : public ResourceLookup {
+  public:
+    std::map<std::pair<std::string, std::string>, std::string> blocks;
+
+    std::optional<std::span<const char>> FindBlock(std::string_view name,
+                                                   std::string_view kind) const override {
+        const auto found = blocks.find({std::string(name), std::string(kind)});
+        if (found == blocks.end()) return std::nullopt;
+        return std::span<const char>(found->second);
+    }
+};
+
+TEST(WordListSet, CreatesSortedGroupsAndAnUnsortedDictionary) {
+    WordListSet lists;
+    EXPECT_FALSE(lists.Exists(1));
+    EXPECT_THROW((void)lists[2], std::logic_error);
+    CreateWordLists(lists);
+    for (int n = 2; n <= 12; ++n) {
+        ASSERT_TRUE(lists.Exists(n));
+        EXPECT_EQ(lists[n].Count(), 0);
+        EXPECT_TRUE(lists[n].Sorted());
+        EXPECT_EQ(lists[n].DuplicatesPolicy(), Duplicates::Accept);
+    }
+    EXPECT_FALSE(lists[1].Sorted());
+    EXPECT_EQ(lists[1].DuplicatesPolicy(), Duplicates::Ignore);
+    EXPECT_FALSE(lists.Exists(0));
+    EXPECT_FALSE(lists.Exists(13));
+    FreeWordLists(lists);
+    for (int n = 1; n <= 12; ++n)
+        EXPECT_FALSE(lists.Exists(n));
+    FreeWordLists(lists);  // freeing again skips the empty slots
+}
+
+TEST(BuiltInWords, LoadUpperCaseAndInWordOrder) {
+    WordList dictionary;
+    LoadBuiltInWords(dictionary, ProgramResources());
+    const auto block = ProgramResources().FindBlock("ENGWORDS", "RCDATA_1");
+    ASSERT_TRUE(block.has_value());
+    EXPECT_EQ(block->size(), 732268u);
+
+    ASSERT_EQ(dictionary.Count(), 72327);
+    EXPECT_TRUE(dictionary.Sorted());
+    EXPECT_EQ(dictionary.DuplicatesPolicy(), Duplicates::Ignore);
+    EXPECT_EQ(dictionary.Get(0), "AACHEN");
+    EXPECT_EQ(dictionary.Get(dictionary.Count() - 1), "ZYUGANOV");
+    const auto items = dictionary.Items();
+    EXPECT_TRUE(std::none_of(items.begin(), items.end(), [](const std::string& w) {
+        return w.empty() || w.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ") != std::string::npos;
+    }));
+    // The list is already in order, so the text differs from the block in case only.
+    std::string upper(block->begin(), block->end());
+    std::transform(upper.begin(), upper.end(), upper.begin(),
+                   [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; });
+    EXPECT_EQ(dictionary.Text(), upper);
+}
+
+TEST(BuiltInWords, MissingBlockIsAnErrorThatChangesNothing) {
+    FakeResources resources;
+    resources.blocks[{"ENGWORDS", "RCDATA"}] = "wrong\r\nkind\r\n";
+    WordList dictionary;
+    try {
+        LoadBuiltInWords(dictionary, resources);
+        FAIL() << "no error";
+    } catch (const ResourceError& e) {
+        EXPECT_STREQ(e.what(), "Resource ENGWORDS not found");
+    }
+    EXPECT_EQ(dictionary.Count(), 0);
+    EXPECT_FALSE(dictionary.Sorted());
+}
+
+TEST(BuiltInWords, TakesTheBlockByNameAndKind) {
+    FakeResources resources;
+    resources.blocks[{"ENGWORDS", "RCDATA_1"}] =
+        "zulu\r\ncross-bun\r\ncrossbred\r\ncross\r\ncrosscheck\r\n";
+    WordList dictionary;
+    LoadBuiltInWords(dictionary, resources);
+    EXPECT_EQ(ItemsOf(dictionary),
+              (Items{"CROSS", "CROSSBRED", "CROSS-BUN", "CROSSCHECK", "ZULU"}));
+}
+
+struct ReplaceCase {
+    std::string name;
+    std::string text;
+    Items items;
+};
+
+class ReplaceWordsFromText : public ::testing::TestWithParam<ReplaceCase> {};
+
+TEST_P(ReplaceWordsFromText, GivesTheseItems) {
+    WordList dictionary;
+    LoadBuiltInWords(dictionary, ProgramResources());
+    ReplaceWords(dictionary, GetParam().text);
+    EXPECT_EQ(ItemsOf(dictionary), GetParam().items);
+    EXPECT_TRUE(dictionary.Sorted());
+    EXPECT_EQ(dictionary.DuplicatesPolicy(), Duplicates::Ignore);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ReplaceWordsFromText,
+    ::testing::Values(
+        ReplaceCase{"DuplicatesKept", "cat\r\ndog\r\ncat\r\n", {"CAT", "CAT", "DOG"}},
+        ReplaceCase{"EmptyText", "", {}}, ReplaceCase{"OnlyABreak", "\r\n", {""}},
+        ReplaceCase{"LoneCrAndLf", "b\ra\nc", {"A", "B", "C"}},
+        ReplaceCase{"LfCrMakesAnEmptyItem", "b\n\ra", {"", "A", "B"}},
+        ReplaceCase{"NulEndsTheText", std::string("b\r\na\0c\r\n", 8), {"A", "B"}},
+        ReplaceCase{"BlanksKeptAccentsUnchanged", " ox \r\ncaf\xE9\r\n", {" OX ", "CAF\xE9"}}),
+    [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace quorvel
