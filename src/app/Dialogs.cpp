@@ -1,0 +1,45 @@
+// The boxes on screen, the application title and the error box's text.
+#include "Dialogs.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QFileInfo>
+#include <QMessageBox>
+
+namespace {
+
+// While the start-up hourglass is up it would cover a box too; the box gets the arrow.
+class ArrowWhileOpen {
+  public:
+    ArrowWhileOpen() { QApplication::setOverrideCursor(Qt::ArrowCursor); }
+    ~ArrowWhileOpen() { QApplication::restoreOverrideCursor(); }
+    ArrowWhileOpen(const ArrowWhileOpen&) = delete;
+    ArrowWhileOpen& operator=(const ArrowWhileOpen&) = delete;
+};
+
+void Show(QMessageBox::Icon icon, const QString& text, QWidget* parent) {
+    const ArrowWhileOpen arrow;
+    QMessageBox box(icon, ApplicationTitle(), text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+}  // namespace
+
+void QtDialogs::ShowError(const QString& text) {
+    Show(QMessageBox::Critical, text, QApplication::activeWindow());
+}
+
+void QtDialogs::ShowMessage(const QString& text) {
+    // No parent: Qt centres a box without one on the screen.
+    Show(QMessageBox::NoIcon, text, nullptr);
+}
+
+QString ApplicationTitle() {
+    const QString name = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    return name.left(1) + name.mid(1).toLower();
+}
+
+QString ErrorBoxText(const QString& message) {
+    if (message.isEmpty() || message.back() <= QLatin1Char('.')) return message;
+    return message + QLatin1Char('.');
+}

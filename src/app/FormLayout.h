@@ -1,0 +1,30 @@
+// The parts of the window's layout that its .ui keeps in dynamic properties, which uic leaves
+// alone: font heights in pixels ("fontPixels") and the edges a control follows ("anchors").
+#pragma once
+
+#include <QPointer>
+#include <QRect>
+#include <QSize>
+#include <QWidget>
+#include <vector>
+
+// Gives `root` and every widget under it that has "fontPixels" a font of that many pixels.
+void ApplyFontPixels(QWidget* root);
+
+// Keeps each anchored control at its distances, at the design size, from the edges it follows:
+// following left and right it stretches, right alone it moves; the same in height.
+class Anchors {
+  public:
+    Anchors(QWidget* root, QSize designSize);
+    // Places the controls for a window whose client area is `size`.
+    void Apply(QSize size) const;
+
+  private:
+    struct Anchored {
+        QPointer<QWidget> widget;
+        QRect design;
+        bool left, top, right, bottom;
+    };
+    std::vector<Anchored> anchored_;
+    QSize designSize_;
+};

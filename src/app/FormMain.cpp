@@ -1,0 +1,258 @@
+// The main window's handlers.
+#include "FormMain.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QScreen>
+#include <QShowEvent>
+#include <exception>
+
+#include "Dialogs.h"
+#include "KeyInput.h"
+#include "Latin1Text.h"
+#include "search.h"
+#include "ui_FormMain.h"
+
+using namespace quorvel;
+
+WordListSet WordLists;
+
+namespace {
+
+// The window's client area as it is laid out.
+constexpr QSize kDesignSize(695, 617);
+
+// The byte sets of the key filters: Ctrl+C, Backspace, Tab, Ctrl+V, Ctrl+Z, the apostrophe, the
+// letters, and "?" for the letter and pattern fields. Nothing above 95 is in either.
+bool InLetterSet(unsigned char c) {
+    return c == 3 || c == 8 || c == 9 || c == 22 || c == 26 || c == '\'' || (c >= 'A' && c <= 'Z');
+}
+
+bool InPatternSet(unsigned char c) {
+    return c == '?' || InLetterSet(c);
+}
+
+// The letters a to z go through a filter as their capitals; the field shows them in upper case.
+unsigned char UpperCopy(char key) {
+    const auto c = static_cast<unsigned char>(key);
+    return (c >= 'a' && c <= 'z') ? static_cast<unsigned char>(c - 32) : c;
+}
+
+void SetCaption(QLabel* label, const QString& text) {
+    label->setText(text);
+    label->adjustSize();  // labels without word wrap size themselves to their text
+}
+
+void SetMemoText(QPlainTextEdit* memo, std::string_view text) {
+    memo->setPlainText(FromLatin1Lines(text));
+}
+
+// The number of characters in a field, as the core counts them.
+std::size_t FieldLength(const QLineEdit* field) {
+    return ToLatin1(field->text()).size();
+}
+
+}  // namespace
+
+TfrmAnagram::TfrmAnagram(const Platform& platform, QWidget* parent)
+    : QWidget(parent), ui_(std::make_unique<Ui::TfrmAnagram>()), platform_(platform) {
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    ui_->setupUi(this);
+    ApplyFontPixels(this);
+    anchors_ = std::make_unique<Anchors>(this, kDesignSize);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        move(screen->availableGeometry().center() - rect().center());  // centred when first shown
+    }
+    ui_->PageControl->setFocus();  // the page tabs are the first stop of the tab order
+
+    for (QLineEdit* field : {ui_->Edit1, ui_->Edit2, ui_->Edit3}) {
+        field->setValidator(new UpperCaseValidator(field));
+        field->installEventFilter(this);
+    }
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    QAction* mnuSortreverorder = PopupMenu1->addAction(QStringLiteral("Sort rever order"));
+    mnuSortreverorder->setObjectName(QStringLiteral("mnuSortreverorder"));
+    ui_->Memo1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ui_->Memo1, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        PopupMenu1->popup(ui_->Memo1->viewport()->mapToGlobal(at));
+    });
+
+    // Handlers are bound after the controls have their initial values, so those start nothing.
+    Bind(ui_->Edit1, &QLineEdit::textChanged, &TfrmAnagram::Edit1Change);
+    Bind(ui_->Button2, &QPushButton::clicked, &TfrmAnagram::Button2Click);
+    Bind(ui_->cbsort2ndletter, &QCheckBox::toggled, &TfrmAnagram::cbsort2ndletterClick);
+    Bind(mnuSortreverorder, &QAction::triggered, &TfrmAnagram::mnuSortreverorderClick);
+    Bind(ui_->Edit2, &QLineEdit::textChanged, &TfrmAnagram::Edit2Change);
+    Bind(ui_->Button4, &QPushButton::clicked, &TfrmAnagram::Button4Click);
+    Bind(ui_->Button5, &QPushButton::clicked, &TfrmAnagram::Button5Click);
+
+    Guarded([this] { FormCreate(); });
+}
+
+TfrmAnagram::~TfrmAnagram() {
+    Guarded([this] { FormDestroy(); });
+}
+
+template <typename Handler>
+void TfrmAnagram::Guarded(Handler&& handler) {
+    try {
+        handler();
+    } catch (const std::exception& e) {
+        platform_.dialogs.ShowError(ErrorBoxText(QString::fromLatin1(e.what())));
+    } catch (...) {
+        platform_.dialogs.ShowError(ErrorBoxText(QStringLiteral("Unknown error")));
+    }
+}
+
+template <typename Sender, typename Signal>
+void TfrmAnagram::Bind(Sender* sender, Signal signal, void (TfrmAnagram::*handler)()) {
+    connect(sender, signal, this,
+            [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
+}
+
+// --- The window ---------------------------------------------------------------------------------
+
+void TfrmAnagram::FormCreate() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);  // until the window is shown
+    CreateWordLists(WordLists);
+    LoadBuiltInWords(WordLists[WordListSet::kDictionary], platform_.resources);
+}
+
+void TfrmAnagram::FormShow() {
+    ui_->PageControl->setCurrentIndex(0);
+    QApplication::restoreOverrideCursor();
+}
+
+void TfrmAnagram::FormDestroy() {
+    FreeWordLists(WordLists);
+}
+
+void TfrmAnagram::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // Only the first show: a window restored from the taskbar is shown again by the system.
+    if (shown_ || event->spontaneous()) return;
+    shown_ = true;
+    Guarded([this] { FormShow(); });
+}
+
+void TfrmAnagram::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    anchors_->Apply(size());
+}
+
+// --- The Anagram page ---------------------------------------------------------------------------
+
+void TfrmAnagram::Edit1Change() {
+    const std::size_t length = FieldLength(ui_->Edit1);
+
+    SetCaption(ui_->Label2, QString::number(length));
+    if (ui_->cbinteractive->isChecked() && std::min<std::size_t>(length, 22) >= 2) Button2Click();
+}
+
+void TfrmAnagram::Button2Click() {
+    const std::string pool = ToLatin1(ui_->Edit1->text());
+    const bool byLastLetter = ui_->cbsort2ndletter->isChecked();
+    ui_->Memo1->clear();
+    const AnagramLists found =
+        FindAnagrams(pool, byLastLetter, WordLists[WordListSet::kDictionary], WordLists);
+    SetMemoText(ui_->Memo1, found.grouped);
+    SetCaption(ui_->Label1, QString::fromLatin1(found.total));
+    SetMemoText(ui_->Memo2, found.flowed);
+}
+
+void TfrmAnagram::cbsort2ndletterClick() {
+    Button2Click();
+}
+
+void TfrmAnagram::mnuSortreverorderClick() {
+    // The menu's one item does nothing.
+}
+
+// --- The Word search page -------------------------------------------------------------------
+
+void TfrmAnagram::Edit2Change() {
+    SetCaption(ui_->Label4, QString::number(FieldLength(ui_->Edit2)));
+}
+
+void TfrmAnagram::Button4Click() {
+    const auto found =
+        PatternSearch(ToLatin1(ui_->Edit2->text()), WordLists[WordListSet::kDictionary]);
+    if (!found) return;  // fewer than two characters: nothing changes
+    SetMemoText(ui_->Memo3, LinesText(*found));
+    SetCaption(ui_->Label3, QStringLiteral("Total=") + QString::number(found->size()));
+}
+
+void TfrmAnagram::Button5Click() {
+    const QList<QRadioButton*> items = {ui_->rgoption0, ui_->rgoption1, ui_->rgoption2};
+    int itemIndex = -1;
+    for (int i = 0; i < items.size(); ++i) {
+        if (items[i]->isChecked()) itemIndex = i;
+    }
+    const auto found = FragmentSearch(ToLatin1(ui_->Edit3->text()), itemIndex,
+                                      WordLists[WordListSet::kDictionary]);
+    if (!found) return;
+    SetMemoText(ui_->Memo3, LinesText(*found));
+    SetCaption(ui_->Label3, QStringLiteral("Total=") + QString::number(found->size()));
+}
+
+// --- The key filters ----------------------------------------------------------------------------
+
+void TfrmAnagram::Edit2KeyPress(QObject* /*sender*/, char& key) {
+    const unsigned char upper = UpperCopy(key);
+    if (upper > 95 || !InPatternSet(upper)) key = 0;
+}
+
+void TfrmAnagram::Edit3KeyPress(QObject* /*sender*/, char& key) {
+    const unsigned char upper = UpperCopy(key);
+    if (upper > 95 || !InLetterSet(upper)) key = 0;
+}
+
+bool TfrmAnagram::eventFilter(QObject* watched, QEvent* event) {
+    bool discarded = false;
+    Guarded([&] {
+        if (watched == ui_->Edit1 || watched == ui_->Edit2) {
+            discarded = FilterKeys(watched, event, &TfrmAnagram::Edit2KeyPress);
+        } else if (watched == ui_->Edit3) {
+            discarded = FilterKeys(watched, event, &TfrmAnagram::Edit3KeyPress);
+        }
+    });
+    return discarded || QWidget::eventFilter(watched, event);
+}
+
+// Passes each typed character of a key press or of input-method text through the field's filter.
+// Returns whether the event is to be discarded.
+bool TfrmAnagram::FilterKeys(QObject* field, QEvent* event, KeyPressHandler handler) {
+    auto keep = [&](const std::string& typed) {
+        std::string kept;
+        for (char key : typed) {
+            (this->*handler)(field, key);
+            if (key != 0) kept += key;
+        }
+        return kept;
+    };
+    if (event->type() == QEvent::KeyPress) {
+        const TypedKeys typed = TypedCharacters(*static_cast<QKeyEvent*>(event));
+        if (!typed.typesSomething) return false;  // editing keys keep their usual effect
+        const std::string kept = keep(typed.characters);
+        if (kept.size() == typed.characters.size() && !typed.characters.empty()) return false;
+        // Some of several characters typed at once are refused: insert the others ourselves.
+        if (!kept.empty()) static_cast<QLineEdit*>(field)->insert(QString::fromLatin1(kept));
+        return true;
+    }
+    if (event->type() == QEvent::InputMethod) {
+        auto* im = static_cast<QInputMethodEvent*>(event);
+        const QString commit = im->commitString();
+        if (commit.isEmpty()) return false;
+        std::string latin1;
+        for (const QChar c : commit) {
+            if (c.unicode() <= 255) latin1 += static_cast<char>(c.unicode());
+        }
+        im->setCommitString(QString::fromLatin1(keep(latin1)), im->replacementStart(),
+                            im->replacementLength());
+    }
+    return false;
+}

@@ -1,0 +1,76 @@
+// The main window, TfrmAnagram: it takes the inputs from its controls, calls the core, and writes
+// the results back into its controls. Every handler does one thing.
+#pragma once
+
+#include <QWidget>
+#include <memory>
+
+#include "FormLayout.h"
+#include "dictionary.h"
+
+namespace Ui {
+class TfrmAnagram;
+}
+class Dialogs;
+class QMenu;
+
+// The program's word lists: slot 1 the dictionary, slots 2 to 12 the anagram finder's length
+// groups. Made by FormCreate and freed by FormDestroy.
+extern quorvel::WordListSet WordLists;
+
+// The services of the platform the window relies on; tests give it doubles.
+struct Platform {
+    Dialogs& dialogs;
+    const quorvel::ResourceLookup& resources;
+};
+
+class TfrmAnagram : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit TfrmAnagram(const Platform& platform, QWidget* parent = nullptr);
+    ~TfrmAnagram() override;
+
+    // The window's own events.
+    void FormCreate();
+    void FormShow();
+    void FormDestroy();
+
+    // The Anagram page.
+    void Edit1Change();
+    void Button2Click();
+    void cbsort2ndletterClick();
+    void mnuSortreverorderClick();
+
+    // The Word search page.
+    void Edit2Change();
+    void Button4Click();
+    void Button5Click();
+
+    // The key filters: each sees a typed character before its field does and may discard it by
+    // setting it to 0. Edit2KeyPress serves Edit1 and Edit2, Edit3KeyPress serves Edit3.
+    void Edit2KeyPress(QObject* sender, char& key);
+    void Edit3KeyPress(QObject* sender, char& key);
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    using KeyPressHandler = void (TfrmAnagram::*)(QObject*, char&);
+
+    // Runs a handler so that no error leaves it: an error is shown in the standard error box and
+    // the program goes on.
+    template <typename Handler>
+    void Guarded(Handler&& handler);
+    template <typename Sender, typename Signal>
+    void Bind(Sender* sender, Signal signal, void (TfrmAnagram::*handler)());
+    bool FilterKeys(QObject* field, QEvent* event, KeyPressHandler handler);
+
+    std::unique_ptr<Ui::TfrmAnagram> ui_;
+    Platform platform_;
+    QMenu* PopupMenu1 = nullptr;
+    std::unique_ptr<Anchors> anchors_;
+    bool shown_ = false;
+};

@@ -1,0 +1,27 @@
+// Typed characters as the key filters see them, and the upper case of the edit fields.
+#pragma once
+
+#include <QString>
+#include <QValidator>
+#include <string>
+
+class QKeyEvent;
+
+// What a key press types, in Latin-1. Control keys type the control character they produce:
+// Backspace 8, Tab 9, Enter 13, Escape 27, Ctrl with a letter 1 to 26 (Ctrl+C 3, Ctrl+V 22,
+// Ctrl+X 24, Ctrl+Z 26). Keys such as the arrows, Home, End, Insert and Delete type nothing.
+struct TypedKeys {
+    std::string characters;       // the Latin-1 characters typed
+    bool typesSomething = false;  // also true when every character typed lies outside Latin-1
+};
+TypedKeys TypedCharacters(const QKeyEvent& event);
+
+// A copy of `text` with its letters in upper case, where the capital is a Latin-1 character too.
+QString UpperCaseLatin1(const QString& text);
+
+// Keeps an edit field's text in upper case, whether typed or pasted.
+class UpperCaseValidator final : public QValidator {
+  public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& position) const override;
+};

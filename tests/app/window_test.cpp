@@ -1,0 +1,410 @@
+// The main window, driven with real key and mouse events on the offscreen platform.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <memory>
+#include <tuple>
+
+#include "Dialogs.h"
+#include "FormMain.h"
+#include "Latin1Text.h"
+#include "missing_resources.h"
+#include "recording_dialogs.h"
+#include "search.h"
+
+// Readable failures.
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+
+namespace {
+
+using namespace quorvel;
+
+class Window : public ::testing::Test {
+  protected:
+    void Open(const ResourceLookup& resources = ProgramResources()) {
+        form_ = std::make_unique<TfrmAnagram>(Platform{dialogs_, resources});
+        form_->show();
+        form_->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+    }
+    void SetUp() override { Open(); }
+    void TearDown() override { form_.reset(); }
+
+    template <typename T>
+    T* Get(const char* name) {
+        T* child = form_->findChild<T*>(QLatin1String(name));
+        EXPECT_NE(child, nullptr) << name;
+        return child;
+    }
+    QLineEdit* Edit(const char* name) { return Get<QLineEdit>(name); }
+    QString Text(const char* label) { return Get<QLabel>(label)->text(); }
+    QString Memo(const char* name) { return Get<QPlainTextEdit>(name)->toPlainText(); }
+
+    // Empties a field by keyboard, as a user would.
+    void ClearField(QLineEdit* field) {
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Backspace);
+    }
+    void Type(QLineEdit* field, const QString& keys) {
+        field->setFocus();
+        QTest::keyClicks(field, keys);
+    }
+    void ShowPage(int index) { Get<QTabWidget>("PageControl")->setCurrentIndex(index); }
+
+    // What the finder gives for `pool` over the window's dictionary, as the text boxes hold it.
+    AnagramLists Expected(const char* pool, bool byLastLetter) {
+        WordListSet scratch;
+        CreateWordLists(scratch);
+        return FindAnagrams(pool, byLastLetter, WordLists[1], scratch);
+    }
+
+    RecordingDialogs dialogs_;
+    std::unique_ptr<TfrmAnagram> form_;
+};
+
+TEST_F(Window, StartsWithTheLayoutsValuesAndTheDictionaryLoaded) {
+    EXPECT_EQ(form_->windowTitle(), QStringLiteral("Quorvel"));
+    EXPECT_EQ(form_->size(), QSize(695, 617));
+    EXPECT_EQ(Get<QTabWidget>("PageControl")->currentIndex(), 0);
+    EXPECT_EQ(Get<QTabWidget>("PageControl")->tabPosition(), QTabWidget::West);
+    EXPECT_EQ(Edit("Edit1")->text(), QStringLiteral("THURSDAY"));
+    EXPECT_EQ(Text("Label2"), QStringLiteral("8"));
+    EXPECT_EQ(Edit("Edit2")->text(), QStringLiteral("???????MENT"));
+    EXPECT_EQ(Text("Label4"), QStringLiteral("11"));
+    EXPECT_EQ(Edit("Edit3")->text(), QStringLiteral("MENTS"));
+    EXPECT_EQ(Text("Label1"), QStringLiteral("Total words found"));
+    EXPECT_EQ(Text("Label3"), QStringLiteral("Label3"));
+    EXPECT_EQ(Text("Label5"), QStringLiteral("Search words using wild cards "));
+    EXPECT_EQ(Get<QGroupBox>("rgoption")->title(), QStringLiteral("Search by * "));
+    for (const char* memo : {"Memo1", "Memo2", "Memo3"})
+        EXPECT_TRUE(Memo(memo).isEmpty());
+    EXPECT_TRUE(Get<QCheckBox>("cbinteractive")->isChecked());
+    EXPECT_FALSE(Get<QCheckBox>("cbsort2ndletter")->isChecked());
+    EXPECT_TRUE(Get<QRadioButton>("rgoption0")->isChecked());
+    EXPECT_EQ(Edit("Edit1")->maxLength(), 20);
+    EXPECT_EQ(Edit("Edit2")->maxLength(), 30);
+    EXPECT_EQ(Edit("Edit3")->maxLength(), 30);
+
+    EXPECT_TRUE(dialogs_.errors.isEmpty());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);  // the hourglass is gone once shown
+    EXPECT_EQ(WordLists[1].Count(), 72327);
+    EXPECT_TRUE(WordLists[1].Sorted());
+    for (int n = 2; n <= 12; ++n) {
+        EXPECT_EQ(WordLists[n].Count(), 0);
+        EXPECT_TRUE(WordLists[n].Sorted());
+        EXPECT_EQ(WordLists[n].DuplicatesPolicy(), Duplicates::Accept);
+    }
+}
+
+TEST_F(Window, FontsFollowTheLayout) {
+    struct FontCase {
+        const char* control;
+        const char* family;
+        int pixels;
+        bool bold;
+    };
+    for (const FontCase& f : {FontCase{"Edit1", "Arial", 11, false},
+                              {"Button2", "Arial", 11, true},
+                              {"Memo1", "Courier New", 13, false},
+                              {"Label6", "Arial", 12, false},
+                              {"Label5", "Arial", 13, true},
+                              {"Edit2", "Courier New", 13, false},
+                              {"PageControl", "Arial", 11, false}}) {
+        const QFont font = Get<QWidget>(f.control)->font();
+        EXPECT_EQ(font.family(), QLatin1String(f.family)) << f.control;
+        EXPECT_EQ(font.pixelSize(), f.pixels) << f.control;
+        EXPECT_EQ(font.bold(), f.bold) << f.control;
+    }
+}
+
+// --- Key filters ---------------------------------------------------------------------------------
+
+struct KeyCase {
+    const char* name;
+    Qt::Key key;
+    const char* letterField;    // Edit1 and Edit2 after the key, from empty
+    const char* fragmentField;  // Edit3 after the key, from empty
+};
+
+void PrintTo(const KeyCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class KeyFilter : public Window, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(KeyFilter, LetsThroughOnlyItsSet) {
+    const KeyCase& c = GetParam();
+    for (const auto& [name, page, expected] : {std::tuple{"Edit1", 0, c.letterField},
+                                               {"Edit2", 1, c.letterField},
+                                               {"Edit3", 1, c.fragmentField}}) {
+        ShowPage(page);
+        QLineEdit* field = Edit(name);
+        ClearField(field);
+        QTest::keyClick(field, c.key);
+        EXPECT_EQ(field->text(), QLatin1String(expected)) << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, KeyFilter,
+                         ::testing::Values(KeyCase{"LowerCaseLetter", Qt::Key_A, "A", "A"},
+                                           KeyCase{"Digit", Qt::Key_1, "", ""},
+                                           KeyCase{"Hyphen", Qt::Key_Minus, "", ""},
+                                           KeyCase{"Star", Qt::Key_Asterisk, "", ""},
+                                           KeyCase{"Space", Qt::Key_Space, "", ""},
+                                           KeyCase{"QuestionMark", Qt::Key_Question, "?", ""},
+                                           KeyCase{"Apostrophe", Qt::Key_Apostrophe, "'", "'"},
+                                           KeyCase{"Enter", Qt::Key_Return, "", ""},
+                                           KeyCase{"Escape", Qt::Key_Escape, "", ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Window, AccentedLettersAndCharactersOutsideLatin1AreRefused) {
+    QLineEdit* field = Edit("Edit1");
+    ClearField(field);
+    for (const QString& typed : {QStringLiteral("\u00e9"), QStringLiteral("\u00c9"),
+                                 QStringLiteral("\u4e2d"), QStringLiteral("\U0001F600")}) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, typed);
+        QApplication::sendEvent(field, &press);
+    }
+    EXPECT_EQ(field->text(), QString());
+    // Several characters in one event (a compose sequence): the refused ones are dropped.
+    QKeyEvent several(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("a1b?"));
+    QApplication::sendEvent(field, &several);
+    EXPECT_EQ(field->text(), QStringLiteral("AB?"));
+}
+
+TEST_F(Window, InputMethodTextIsFilteredToo) {
+    ShowPage(1);
+    QLineEdit* field = Edit("Edit3");
+    ClearField(field);
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("a1?\u00e9b"));
+    QApplication::sendEvent(field, &commit);
+    EXPECT_EQ(field->text(), QStringLiteral("AB"));
+}
+
+TEST_F(Window, ControlKeysAreJudgedByTheCharacterTheyType) {
+    QLineEdit* field = Edit("Edit1");
+    ClearField(field);
+    Type(field, QStringLiteral("tea"));
+    QTest::keyClick(field, Qt::Key_Backspace);  // 8 passes
+    EXPECT_EQ(field->text(), QStringLiteral("TE"));
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);  // 3 passes: copy
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("TE"));
+    QTest::keyClick(field, Qt::Key_X, Qt::ControlModifier);  // 24 is refused: no cut
+    EXPECT_EQ(field->text(), QStringLiteral("TE"));
+    QTest::keyClick(field, Qt::Key_End);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);  // 1 is refused: no select-all
+    EXPECT_FALSE(field->hasSelectedText());
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);  // 22 passes: paste
+    EXPECT_EQ(field->text(), QStringLiteral("TETE"));
+    QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);  // 26 passes: undo
+    EXPECT_EQ(field->text(), QStringLiteral("TE"));
+    QTest::keyClick(field, Qt::Key_Home);  // keys that type nothing keep their effect
+    QTest::keyClick(field, Qt::Key_Delete);
+    EXPECT_EQ(field->text(), QStringLiteral("E"));
+}
+
+TEST_F(Window, PastedTextIsNotFilteredButShownInUpperCaseAndCutAtTheLimit) {
+    QLineEdit* field = Edit("Edit1");
+    ClearField(field);
+    QGuiApplication::clipboard()->setText(QStringLiteral("12 ab"));
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(field->text(), QStringLiteral("12 AB"));
+    EXPECT_EQ(Text("Label2"), QStringLiteral("5"));
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("abcdefghijklmnopqrstuvwxyz"));
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(field->text(), QStringLiteral("ABCDEFGHIJKLMNOPQRST"));
+    EXPECT_EQ(Text("Label2"), QStringLiteral("20"));
+}
+
+TEST_F(Window, TabWalksThePageInTheLayoutsOrderAndSelectsEditText) {
+    const char* order[] = {"Memo2",   "Memo1",         "Edit1",
+                           "Button2", "cbinteractive", "cbsort2ndletter"};
+    Get<QTabWidget>("PageControl")->tabBar()->setFocus(Qt::OtherFocusReason);
+    for (const char* name : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), Get<QWidget>(name)) << name;
+        if (std::string_view(name) == "Edit1") {
+            EXPECT_EQ(Edit("Edit1")->selectedText(), QStringLiteral("THURSDAY"));
+        }
+    }
+}
+
+// --- Counters and interactive mode
+// ----------------------------------------------------------------
+
+TEST_F(Window, InteractiveModeRerunsTheFinderWhileTwoOrMoreCharactersRemain) {
+    QLineEdit* field = Edit("Edit1");
+    ClearField(field);
+    EXPECT_EQ(Text("Label2"), QStringLiteral("0"));
+    Type(field, QStringLiteral("a"));
+    EXPECT_EQ(Text("Label2"), QStringLiteral("1"));
+    EXPECT_TRUE(Memo("Memo1").isEmpty());  // one character: no run
+    Type(field, QStringLiteral("t"));
+    const AnagramLists at = Expected("AT", false);
+    EXPECT_EQ(Memo("Memo1"), FromLatin1Lines(at.grouped));
+    EXPECT_EQ(Text("Label1"), QStringLiteral("Total= 24"));
+    Type(field, QStringLiteral("e"));
+    const AnagramLists ate = Expected("ATE", false);
+    EXPECT_EQ(Memo("Memo1"), FromLatin1Lines(ate.grouped));
+    EXPECT_EQ(Text("Label1"), QStringLiteral("Total= 29"));
+    EXPECT_EQ(Memo("Memo2"), FromLatin1Lines(ate.flowed));
+
+    QTest::keyClick(field, Qt::Key_Backspace);  // two characters left: a run
+    EXPECT_EQ(Memo("Memo1"), FromLatin1Lines(at.grouped));
+    QTest::keyClick(field, Qt::Key_Backspace);  // one left: the results stay
+    EXPECT_EQ(Text("Label2"), QStringLiteral("1"));
+    EXPECT_EQ(Memo("Memo1"), FromLatin1Lines(at.grouped));
+    EXPECT_EQ(Text("Label1"), QStringLiteral("Total= 24"));
+}
+
+TEST_F(Window, WithoutInteractiveModeOnlyTheButtonAndTheSortBoxRunTheFinder) {
+    QTest::mouseClick(Get<QCheckBox>("cbinteractive"), Qt::LeftButton);
+    ASSERT_FALSE(Get<QCheckBox>("cbinteractive")->isChecked());
+    QLineEdit* field = Edit("Edit1");
+    ClearField(field);
+    Type(field, QStringLiteral("tea"));
+    EXPECT_EQ(Text("Label2"), QStringLiteral("3"));
+    EXPECT_EQ(Text("Label1"), QStringLiteral("Total words found"));
+    EXPECT_TRUE(Memo("Memo1").isEmpty());
+
+    QTest::mouseClick(Get<QPushButton>("Button2"), Qt::LeftButton);
+    EXPECT_EQ(Text("Label1"), QStringLiteral("Total= 29"));
+
+    // The sort box runs the finder with the current letters, even with fewer than two.
+    QTest::mouseClick(Get<QCheckBox>("cbsort2ndletter"), Qt::LeftButton);
+    EXPECT_EQ(Memo("Memo1"), FromLatin1Lines(Expected("TEA", true).grouped));
+    ClearField(field);
+    Type(field, QStringLiteral("t"));
+    QTest::mouseClick(Get<QCheckBox>("cbsort2ndletter"), Qt::LeftButton);
+    EXPECT_EQ(Text("Label1"), QStringLiteral("Total= 22"));
+}
+
+TEST_F(Window, PatternLengthIsCountedAndStartsNothing) {
+    ShowPage(1);
+    QLineEdit* field = Edit("Edit2");
+    ClearField(field);
+    Type(field, QStringLiteral("ab?"));
+    EXPECT_EQ(Text("Label4"), QStringLiteral("3"));
+    EXPECT_TRUE(Memo("Memo3").isEmpty());
+    EXPECT_EQ(Text("Label3"), QStringLiteral("Label3"));
+}
+
+// --- The pop-up menu ----------------------------------------------------------------------------
+
+TEST_F(Window, Memo1HasItsOwnOneItemMenuThatDoesNothing) {
+    auto* memo1 = Get<QPlainTextEdit>("Memo1");
+    EXPECT_EQ(memo1->contextMenuPolicy(), Qt::CustomContextMenu);
+    EXPECT_EQ(Get<QPlainTextEdit>("Memo2")->contextMenuPolicy(), Qt::DefaultContextMenu);
+    EXPECT_EQ(Get<QPlainTextEdit>("Memo3")->contextMenuPolicy(), Qt::DefaultContextMenu);
+
+    Q_EMIT memo1->customContextMenuRequested(QPoint(10, 10));
+    auto* menu = Get<QMenu>("PopupMenu1");
+    ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }));
+    ASSERT_EQ(menu->actions().size(), 1);
+    EXPECT_EQ(menu->actions()[0]->text(), QStringLiteral("Sort rever order"));
+    const QString before = Memo("Memo1");
+    menu->actions()[0]->trigger();
+    menu->close();
+    EXPECT_EQ(Memo("Memo1"), before);
+    EXPECT_TRUE(dialogs_.errors.isEmpty());
+}
+
+// --- Resizing -----------------------------------------------------------------------------------
+
+TEST_F(Window, ControlsFollowTheirEdgesWhenTheWindowIsResized) {
+    QWidget* memo1 = Get<QWidget>("Memo1");
+    QWidget* memo2 = Get<QWidget>("Memo2");
+    QWidget* memo3 = Get<QWidget>("Memo3");
+    QWidget* label6 = Get<QWidget>("Label6");
+    QWidget* edit1 = Get<QWidget>("Edit1");
+    const QRect m1 = memo1->geometry(), m2 = memo2->geometry(), m3 = memo3->geometry();
+    const QRect l6 = label6->geometry(), e1 = edit1->geometry();
+
+    form_->resize(695 + 100, 617 + 50);
+    QApplication::processEvents();
+    EXPECT_EQ(Get<QWidget>("PageControl")->geometry(), form_->rect());
+    EXPECT_EQ(memo2->geometry(), m2.adjusted(0, 0, 100, 50));
+    EXPECT_EQ(memo1->geometry(), m1.adjusted(0, 0, 0, 50));
+    EXPECT_EQ(label6->geometry(), l6.translated(0, 50));
+    EXPECT_EQ(memo3->geometry(), m3);
+    EXPECT_EQ(edit1->geometry(), e1);
+
+    form_->resize(695 - 60, 617 - 40);
+    QApplication::processEvents();
+    EXPECT_EQ(memo2->geometry(), m2.adjusted(0, 0, -60, -40));
+    EXPECT_EQ(label6->geometry(), l6.translated(0, -40));
+}
+
+// --- Failures -----------------------------------------------------------------------------------
+
+TEST_F(Window, MissingWordListIsReportedAndTheWindowStillWorks) {
+    form_.reset();
+    const MissingResources missing;
+    Open(missing);
+    EXPECT_EQ(dialogs_.errors, QStringList{QStringLiteral("Resource ENGWORDS not found.")});
+    EXPECT_TRUE(form_->isVisible());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(WordLists[1].Count(), 0);
+    EXPECT_FALSE(WordLists[1].Sorted());
+    QTest::mouseClick(Get<QPushButton>("Button2"), Qt::LeftButton);
+    EXPECT_EQ(Text("Label1"), QStringLiteral("Total= 22"));
+    EXPECT_EQ(dialogs_.errors.size(), 1);
+}
+
+TEST_F(Window, AnErrorInAHandlerIsShownAndTheProgramGoesOn) {
+    FreeWordLists(WordLists);  // the finder now has no lists to work on
+    QTest::mouseClick(Get<QPushButton>("Button2"), Qt::LeftButton);
+    ASSERT_EQ(dialogs_.errors.size(), 1);
+    EXPECT_EQ(dialogs_.errors[0], QStringLiteral("Word list 1 does not exist."));
+    CreateWordLists(WordLists);
+    QTest::mouseClick(Get<QPushButton>("Button2"), Qt::LeftButton);
+    EXPECT_EQ(Text("Label1"), QStringLiteral("Total= 22"));
+    EXPECT_EQ(dialogs_.errors.size(), 1);
+}
+
+// --- The boxes
+// ------------------------------------------------------------------------------------
+
+TEST(ErrorBoxText, AddsAFullStopUnlessTheMessageEndsInOneOrALowerCode) {
+    EXPECT_EQ(ErrorBoxText(QStringLiteral("Cannot open clipboard")),
+              QStringLiteral("Cannot open clipboard."));
+    EXPECT_EQ(ErrorBoxText(QStringLiteral("List index out of bounds (3)")),
+              QStringLiteral("List index out of bounds (3)"));  // ")" is below "."
+    EXPECT_EQ(ErrorBoxText(QStringLiteral("Done.")), QStringLiteral("Done."));
+    EXPECT_EQ(ErrorBoxText(QStringLiteral("Wait!")), QStringLiteral("Wait!"));
+    EXPECT_EQ(ErrorBoxText(QStringLiteral("Slash/")), QStringLiteral("Slash/."));
+    EXPECT_EQ(ErrorBoxText(QString()), QString());
+}
+
+TEST(ApplicationTitle, IsTheExecutableNameWithTheRestInLowerCase) {
+    // The test program is window_tests: no capitals to change, no extension to drop.
+    EXPECT_EQ(ApplicationTitle(), QStringLiteral("window_tests"));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

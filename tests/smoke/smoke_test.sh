@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# The real program in a real X session (Xvfb with a window manager), driven by keyboard alone:
+# Tab to the letter field, type, copy the grouped list back out through the clipboard; switch to
+# the word search page and run a pattern search; close the window and expect exit status 0.
+# Usage: smoke_test.sh QUORVEL QUORVEL_FIND   (run under xvfb-run)
+set -euo pipefail
+quorvel=$1
+find_tool=$2
+work=$(mktemp -d)
+trap 'kill "$app" "$wm" 2>/dev/null || true; rm -rf "$work"' EXIT
+
+fail() { echo "FAIL: $*"; exit 1; }
+clipboard() { xclip -o -selection clipboard 2>/dev/null || true; }
+# The text a text box holds once selected and copied: its lines joined by LF.
+copy_focused_box() {
+    printf 'stale' | xclip -i -selection clipboard
+    xdotool key ctrl+a ctrl+c
+    sleep 0.3
+    clipboard
+}
+
+openbox >/dev/null 2>&1 &
+wm=$!
+sleep 0.5
+"$quorvel" >"$work/log" 2>&1 &
+app=$!
+window=$(xdotool search --sync --onlyvisible --name '^Quorvel$' | head -n 1)
+xdotool windowactivate --sync "$window"
+sleep 0.5
+
+# The page tabs have the focus; Memo2 and Memo1 come before the letter field.
+xdotool key Tab Tab Tab
+xdotool type --delay 40 'tea'
+sleep 0.3
+xdotool key shift+Tab             # back to Memo1
+got=$(copy_focused_box)
+want=$("$find_tool" anagram TEA | sed '$d')
+[ "$got" = "$want" ] || fail "Memo1 after typing TEA:"$'\n'"$got"$'\n--- wanted\n'"$want"
+
+# The word search page: pattern "??ment" by keyboard, then the button.
+xdotool key ctrl+Tab
+sleep 0.3
+xdotool key Tab                # from Memo3, the first stop of the page, to the pattern field
+xdotool type --delay 40 '??ment'
+xdotool key Tab space          # Search by ?
+sleep 0.3
+xdotool key shift+Tab shift+Tab
+got=$(copy_focused_box)
+want=$("$find_tool" pattern '??MENT' | sed '$d')
+[ "$got" = "$want" ] || fail "Memo3 after the pattern search:"$'\n'"$got"$'\n--- wanted\n'"$want"
+
+xdotool key alt+F4
+status=0
+wait "$app" || status=$?
+[ "$status" -eq 0 ] || fail "exit status $status"
+echo "smoke test passed"
