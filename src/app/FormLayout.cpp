@@ -1,6 +1,7 @@
 // Font heights in pixels and anchored edges.
 #include "FormLayout.h"
 
+#include <QLabel>
 #include <QVariant>
 #include <algorithm>
 
@@ -13,6 +14,12 @@ void ApplyFontPixels(QWidget* root) {
         QFont font = w->font();
         font.setPixelSize(pixels.toInt());
         w->setFont(font);
+    }
+}
+
+void AutoSizeLabels(QWidget* root) {
+    for (QLabel* label : root->findChildren<QLabel*>()) {
+        if (!label->wordWrap()) label->adjustSize();
     }
 }
 

@@ -11,6 +11,9 @@
 // Gives `root` and every widget under it that has "fontPixels" a font of that many pixels.
 void ApplyFontPixels(QWidget* root);
 
+// Sizes every label under `root` that does not wrap its text to that text.
+void AutoSizeLabels(QWidget* root);
+
 // Keeps each anchored control at its distances, at the design size, from the edges it follows:
 // following left and right it stretches, right alone it moves; the same in height.
 class Anchors {

@@ -62,6 +62,7 @@ TfrmAnagram::TfrmAnagram(const Platform& platform, QWidget* parent)
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     ui_->setupUi(this);
     ApplyFontPixels(this);
+    AutoSizeLabels(this);
     anchors_ = std::make_unique<Anchors>(this, kDesignSize);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(screen->availableGeometry().center() - rect().center());  // centred when first shown

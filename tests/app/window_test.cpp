@@ -87,6 +87,10 @@ TEST_F(Window, StartsWithTheLayoutsValuesAndTheDictionaryLoaded) {
     EXPECT_EQ(Text("Label2"), QStringLiteral("8"));
     EXPECT_EQ(Edit("Edit2")->text(), QStringLiteral("???????MENT"));
     EXPECT_EQ(Text("Label4"), QStringLiteral("11"));
+    for (const char* label : {"Label2", "Label4", "Label5", "Label3", "Label1"}) {
+        QLabel* l = Get<QLabel>(label);  // labels show their whole text
+        EXPECT_GE(l->width(), l->fontMetrics().horizontalAdvance(l->text())) << label;
+    }
     EXPECT_EQ(Edit("Edit3")->text(), QStringLiteral("MENTS"));
     EXPECT_EQ(Text("Label1"), QStringLiteral("Total words found"));
     EXPECT_EQ(Text("Label3"), QStringLiteral("Label3"));
