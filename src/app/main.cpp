@@ -7,7 +7,12 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/MAINICON.png")));
+    QGuiApplication::setDesktopFileName(QStringLiteral("quorvel"));  // ties the window to its menu entry
+    QIcon icon(QStringLiteral(":/MAINICON.png"));
+    for (const int size : {16, 22, 24, 48, 64, 128, 256}) {
+        icon.addFile(QStringLiteral(":/icons/quorvel-%1.png").arg(size));
+    }
+    QApplication::setWindowIcon(icon);
 
     QtDialogs dialogs;
     TfrmAnagram frmAnagram(Platform{dialogs, quorvel::ProgramResources()});
