@@ -18,7 +18,7 @@
 
 using namespace quorvel;
 
-WordListSet WordLists;
+quorvel::WordListSet WordLists;
 
 namespace {
 
@@ -90,6 +90,8 @@ TfrmAnagram::TfrmAnagram(const Platform& platform, QWidget* parent)
     Bind(ui_->Edit2, &QLineEdit::textChanged, &TfrmAnagram::Edit2Change);
     Bind(ui_->Button4, &QPushButton::clicked, &TfrmAnagram::Button4Click);
     Bind(ui_->Button5, &QPushButton::clicked, &TfrmAnagram::Button5Click);
+    Bind(ui_->btnsavedic, &QPushButton::clicked, &TfrmAnagram::btnsavedicClick);
+    Bind(ui_->btnloaddic, &QPushButton::clicked, &TfrmAnagram::btnloaddicClick);
 
     Guarded([this] { FormCreate(); });
 }
@@ -198,6 +200,18 @@ void TfrmAnagram::Button5Click() {
     if (!found) return;
     SetMemoText(ui_->Memo3, LinesText(*found));
     SetCaption(ui_->Label3, QStringLiteral("Total=") + QString::number(found->size()));
+}
+
+void TfrmAnagram::btnsavedicClick() {
+    const std::string message =
+        SaveDictionary(WordLists[WordListSet::kDictionary], platform_.clipboard);
+    platform_.dialogs.ShowMessage(FromLatin1(message));
+}
+
+void TfrmAnagram::btnloaddicClick() {
+    // Nothing on the screen is redone: the results stay until the next search.
+    const auto message = LoadDictionary(WordLists[WordListSet::kDictionary], platform_.clipboard);
+    if (message) platform_.dialogs.ShowMessage(FromLatin1(*message));
 }
 
 // --- The key filters ----------------------------------------------------------------------------

@@ -22,6 +22,7 @@ extern quorvel::WordListSet WordLists;
 struct Platform {
     Dialogs& dialogs;
     const quorvel::ResourceLookup& resources;
+    quorvel::Clipboard& clipboard;
 };
 
 class TfrmAnagram : public QWidget {
@@ -46,6 +47,8 @@ class TfrmAnagram : public QWidget {
     void Edit2Change();
     void Button4Click();
     void Button5Click();
+    void btnsavedicClick();
+    void btnloaddicClick();
 
     // The key filters: each sees a typed character before its field does and may discard it by
     // setting it to 0. Edit2KeyPress serves Edit1 and Edit2, Edit3KeyPress serves Edit3.

@@ -1,15 +1,29 @@
-// Conversions between the window's texts and the core's.
+// Conversions between Qt's texts and the core's.
 #include "Latin1Text.h"
 
+namespace quorvel {
+
 std::string ToLatin1(const QString& text) {
-    std::string out;
-    out.reserve(static_cast<std::size_t>(text.size()));
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) ++i;
-        out += c.unicode() <= 0xFF ? static_cast<char>(c.unicode()) : '?';
+    // Text that is already composed (nearly all of it) is shared, not copied.
+    const QString composed = text.normalized(QString::NormalizationForm_C);
+    const qsizetype n = composed.size();
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(n));
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t unit = composed[i].unicode();
+        if (unit <= 0xFF) {
+            bytes += static_cast<char>(unit);
+            continue;
+        }
+        bytes += '?';
+        // The two halves of a surrogate pair are one character; a lone half is one "?" too.
+        if (QChar::isHighSurrogate(unit) && i + 1 < n && composed[i + 1].isLowSurrogate()) ++i;
     }
-    return out;
+    return bytes;
+}
+
+QString FromLatin1(std::string_view text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 QString FromLatin1Lines(std::string_view text) {
@@ -22,3 +36,5 @@ QString FromLatin1Lines(std::string_view text) {
     out.truncate(to - out.data());
     return out;
 }
+
+}  // namespace quorvel

@@ -1,13 +1,24 @@
 // Text at the edge between the window and the core: the core's texts are single-byte (Latin-1)
-// with CR LF line ends; the window's are Unicode with LF.
+// with CR LF line ends; Qt's are Unicode.
 #pragma once
 
 #include <QString>
 #include <string>
 #include <string_view>
 
-// The text in Latin-1; every character outside it (a surrogate pair counting as one) becomes "?".
+namespace quorvel {
+
+// `text` as Latin-1 bytes. A character from U+0000 to U+00FF is its own byte, so printable ASCII,
+// CR and LF pass unchanged; any other character becomes one "?". The text is composed first (NFC),
+// so an "e" followed by a combining acute accent is the one byte E9, and a character beyond U+FFFF
+// (an emoji, held as two UTF-16 units) is one "?" where QString::toLatin1 would give two.
 std::string ToLatin1(const QString& text);
 
-// A Latin-1 text for a text box: each CR LF becomes one line break.
+// `text` read as Latin-1: each byte is the character of the same code.
+QString FromLatin1(std::string_view text);
+
+// A Latin-1 text for a text box, whose lines Qt separates with LF alone: each CR LF becomes one
+// line break.
 QString FromLatin1Lines(std::string_view text);
+
+}  // namespace quorvel

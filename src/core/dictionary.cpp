@@ -1,4 +1,4 @@
-// The twelve word lists and the loading of the dictionary.
+// The twelve word lists, the loading of the dictionary and its exchange with the clipboard.
 #include "dictionary.h"
 
 #include <string>
@@ -46,6 +46,20 @@ void ReplaceWords(WordList& dictionary, std::string_view text) {
         words.Put(i, UpperCaseAscii(words.Get(i)));
     words.SetSorted(true);
     dictionary = std::move(words);
+}
+
+std::string SaveDictionary(const WordList& dictionary, Clipboard& clipboard) {
+    clipboard.SetText(dictionary.Text());
+    return "Dictionary was saved into the clipboard";
+}
+
+std::optional<std::string> LoadDictionary(WordList& dictionary, Clipboard& clipboard) {
+    if (!clipboard.HasText()) return std::nullopt;
+    // The text is taken before the dictionary is touched at all, so a clipboard that cannot be
+    // opened leaves every item, their order and the Sorted flag as they were.
+    const std::string text = clipboard.GetText();
+    ReplaceWords(dictionary, text);
+    return std::to_string(dictionary.Count()) + " words were entered";
 }
 
 }  // namespace quorvel

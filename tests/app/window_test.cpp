@@ -21,6 +21,7 @@
 #include "Dialogs.h"
 #include "FormMain.h"
 #include "Latin1Text.h"
+#include "fake_clipboard.h"
 #include "missing_resources.h"
 #include "recording_dialogs.h"
 #include "search.h"
@@ -37,7 +38,7 @@ using namespace quorvel;
 class Window : public ::testing::Test {
   protected:
     void Open(const ResourceLookup& resources = ProgramResources()) {
-        form_ = std::make_unique<TfrmAnagram>(Platform{dialogs_, resources});
+        form_ = std::make_unique<TfrmAnagram>(Platform{dialogs_, resources, clipboard_});
         form_->show();
         form_->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
@@ -75,6 +76,7 @@ class Window : public ::testing::Test {
     }
 
     RecordingDialogs dialogs_;
+    fakes::FakeClipboard clipboard_;
     std::unique_ptr<TfrmAnagram> form_;
 };
 
@@ -384,6 +386,76 @@ TEST_F(Window, AnErrorInAHandlerIsShownAndTheProgramGoesOn) {
     QTest::mouseClick(Get<QPushButton>("Button2"), Qt::LeftButton);
     EXPECT_EQ(Text("Label1"), QStringLiteral("Total= 22"));
     EXPECT_EQ(dialogs_.errors.size(), 1);
+}
+
+// --- The clipboard exchange ---------------------------------------------------------------------
+
+TEST_F(Window, SaveCopiesTheDictionaryAndSaysSo) {
+    ShowPage(1);
+    QTest::mouseClick(Get<QPushButton>("btnsavedic"), Qt::LeftButton);
+    ASSERT_EQ(clipboard_.TextsSet().size(), 1u);
+    EXPECT_EQ(clipboard_.TextsSet()[0], WordLists[1].Text());
+    EXPECT_EQ(clipboard_.TextsSet()[0].size(), 732268u);
+    EXPECT_EQ(dialogs_.messages,
+              QStringList{QStringLiteral("Dictionary was saved into the clipboard")});
+}
+
+TEST_F(Window, LoadReplacesTheDictionaryForEveryLaterSearch) {
+    ShowPage(1);
+    QTest::mouseClick(Get<QPushButton>("Button4"), Qt::LeftButton);  // a result from the old list
+    const QString before = Memo("Memo3");
+    clipboard_.HoldText("tea\r\nate\r\ncat\r\nmoment\r\ntea\r\n");
+    QTest::mouseClick(Get<QPushButton>("btnloaddic"), Qt::LeftButton);
+    EXPECT_EQ(dialogs_.messages, QStringList{QStringLiteral("5 words were entered")});
+    EXPECT_EQ(Memo("Memo3"), before);  // nothing on the screen is redone
+
+    ClearField(Edit("Edit2"));
+    Type(Edit("Edit2"), QStringLiteral("??????"));
+    QTest::mouseClick(Get<QPushButton>("Button4"), Qt::LeftButton);
+    EXPECT_EQ(Memo("Memo3"), QStringLiteral("MOMENT\n"));
+    ShowPage(0);
+    ClearField(Edit("Edit1"));
+    Type(Edit("Edit1"), QStringLiteral("tea"));
+    EXPECT_EQ(Memo("Memo1"), FromLatin1Lines(Expected("TEA", false).grouped));
+    EXPECT_EQ(Text("Label1"), QStringLiteral("Total= 25"));  // ATE, TEA, TEA
+}
+
+TEST_F(Window, LoadWithoutTextOnTheClipboardDoesNothing) {
+    ShowPage(1);
+    clipboard_.HoldNoText();
+    QTest::mouseClick(Get<QPushButton>("btnloaddic"), Qt::LeftButton);
+    EXPECT_TRUE(dialogs_.messages.isEmpty());
+    EXPECT_TRUE(dialogs_.errors.isEmpty());
+    EXPECT_EQ(WordLists[1].Count(), 72327);
+}
+
+TEST_F(Window, AClipboardThatCannotBeOpenedChangesNothing) {
+    ShowPage(1);
+    const std::string before = WordLists[1].Text();
+    clipboard_.HoldText("cat\n");
+    clipboard_.FailOnGet();
+    QTest::mouseClick(Get<QPushButton>("btnloaddic"), Qt::LeftButton);
+    clipboard_.FailOnSet();
+    QTest::mouseClick(Get<QPushButton>("btnsavedic"), Qt::LeftButton);
+    EXPECT_EQ(dialogs_.errors, (QStringList{QStringLiteral("Cannot open clipboard."),
+                                            QStringLiteral("Cannot open clipboard.")}));
+    EXPECT_TRUE(dialogs_.messages.isEmpty());
+    EXPECT_EQ(WordLists[1].Text(), before);
+    EXPECT_TRUE(WordLists[1].Sorted());
+}
+
+TEST_F(Window, WithoutTheWordListALoadFromTheClipboardMakesItUsable) {
+    form_.reset();
+    const MissingResources missing;
+    Open(missing);
+    ShowPage(1);
+    clipboard_.HoldText("loop\npolo\npool\n");
+    QTest::mouseClick(Get<QPushButton>("btnloaddic"), Qt::LeftButton);
+    EXPECT_EQ(dialogs_.messages, QStringList{QStringLiteral("3 words were entered")});
+    ShowPage(0);
+    ClearField(Edit("Edit1"));
+    Type(Edit("Edit1"), QStringLiteral("loop"));
+    EXPECT_EQ(Text("Label1"), QStringLiteral("Total= 25"));
 }
 
 // --- The boxes

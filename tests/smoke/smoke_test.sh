@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real program in a real X session (Xvfb with a window manager), driven by keyboard alone:
 # Tab to the letter field, type, copy the grouped list back out through the clipboard; switch to
-# the word search page and run a pattern search; close the window and expect exit status 0.
+# the word search page and run a pattern search; load a word list from the X clipboard, search
+# it, save it back; close the window and expect exit status 0.
 # Usage: smoke_test.sh QUORVEL QUORVEL_FIND   (run under xvfb-run)
 set -euo pipefail
 quorvel=$1
@@ -48,6 +49,30 @@ xdotool key shift+Tab shift+Tab
 got=$(copy_focused_box)
 want=$("$find_tool" pattern '??MENT' | sed '$d')
 [ "$got" = "$want" ] || fail "Memo3 after the pattern search:"$'\n'"$got"$'\n--- wanted\n'"$want"
+
+# The clipboard exchange: a small word list through the real X clipboard, the load button by
+# keyboard, a search over the new dictionary, then the save button read back with xclip.
+close_box() {  # the message box, captioned with the program's title
+    xdotool search --sync --onlyvisible --name '^quorvel$' >/dev/null
+    xdotool key Return
+    sleep 0.3
+}
+printf 'loop\npolo\npool\ncat\n' | xclip -i -selection clipboard
+xdotool key Tab Tab Tab Tab Tab Tab Tab   # from Memo3 to "Load dic from clip"
+xdotool key space
+close_box
+xdotool key shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab   # back to the pattern field
+xdotool type --delay 40 '????'
+xdotool key Tab space
+sleep 0.3
+xdotool key shift+Tab shift+Tab
+got=$(copy_focused_box)
+[ "$got" = "$(printf 'LOOP\nPOLO\nPOOL')" ] || fail "search over the loaded words gave:"$'\n'"$got"
+xdotool key Tab Tab Tab Tab Tab Tab       # from Memo3 to "Save dic to clip"
+xdotool key space
+close_box
+got=$(clipboard | od -c)
+[ "$got" = "$(printf 'CAT\r\nLOOP\r\nPOLO\r\nPOOL\r\n' | od -c)" ] || fail "saved dictionary:"$'\n'"$got"
 
 xdotool key alt+F4
 status=0

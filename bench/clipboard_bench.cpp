@@ -1,0 +1,161 @@
+// A big word list through the clipboard: Debian's wbritish-insane (about 650,000 entries) as the
+// clipboard hands it over in Latin-1, loaded with LoadDictionary, then the anagram finder over it;
+// and the load of 50 MB of words in no order.
+//
+//   clipboard_bench [benchmark flags] [word list]
+//
+// The word list is the argument, else $QUORVEL_BIG_WORDS, else the file of the wbritish-insane
+// package; without one the benchmarks are skipped.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+
+#include "dictionary.h"
+#include "fake_clipboard.h"
+#include "search.h"
+#include "shuffled_words.h"
+
+namespace {
+
+using namespace quorvel;
+
+std::string gWordsPath = "/usr/share/dict/british-english-insane";
+
+// UTF-8 as the clipboard gives it to the program: a character up to U+00FF as its Latin-1 byte,
+// any other as "?". Characters up to U+07FF take two bytes; every longer one is beyond Latin-1.
+std::string Latin1FromUtf8(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[i++]);
+        if (lead < 0x80) {
+            out += static_cast<char>(lead);
+            continue;
+        }
+        unsigned code = 0x100;  // anything beyond Latin-1
+        if ((lead & 0xE0) == 0xC0 && i < utf8.size())
+            code = ((lead & 0x1Fu) << 6) | (static_cast<unsigned char>(utf8[i]) & 0x3Fu);
+        while (i < utf8.size() && (static_cast<unsigned char>(utf8[i]) & 0xC0) == 0x80)
+            ++i;
+        out += code <= 0xFF ? static_cast<char>(code) : '?';
+    }
+    return out;
+}
+
+// The big list's clipboard text, or nothing when there is no list to read.
+const std::optional<std::string>& BigText() {
+    static const std::optional<std::string> text = []() -> std::optional<std::string> {
+        std::ifstream in(gWordsPath, std::ios::binary);
+        if (!in) return std::nullopt;
+        const std::string utf8{std::istreambuf_iterator<char>(in), {}};
+        return Latin1FromUtf8(utf8);
+    }();
+    return text;
+}
+
+bool SkipWithoutList(benchmark::State& state) {
+    if (BigText()) return false;
+    state.SkipWithError(("no word list at " + gWordsPath +
+                         " (install wbritish-insane, or name a list as the argument)")
+                            .c_str());
+    return true;
+}
+
+void LoadBigList(benchmark::State& state) {
+    if (SkipWithoutList(state)) return;
+    fakes::FakeClipboard clipboard(*BigText());
+    WordList dictionary;
+    for (auto _ : state) {
+        // Each load replaces the last one, as a second press of the button would.
+        benchmark::DoNotOptimize(LoadDictionary(dictionary, clipboard));
+    }
+    state.counters["words"] = dictionary.Count();
+    state.counters["bytes"] = static_cast<double>(BigText()->size());
+}
+BENCHMARK(LoadBigList)->Unit(benchmark::kMillisecond);
+
+// 50 MB of short words in no order, the sort's worst case; it has to load, not to load fast.
+void LoadFiftyMegabytes(benchmark::State& state) {
+    fakes::FakeClipboard clipboard(fakes::ShuffledWords(50'000'000).text);
+    WordList dictionary;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(LoadDictionary(dictionary, clipboard));
+    state.counters["words"] = dictionary.Count();
+}
+BENCHMARK(LoadFiftyMegabytes)->Unit(benchmark::kMillisecond);
+
+struct BigLists {
+    WordListSet lists;
+    WordList other;  // a copy with a stamp of its own
+
+    BigLists() {
+        CreateWordLists(lists);
+        fakes::FakeClipboard clipboard(*BigText());
+        (void)LoadDictionary(lists[WordListSet::kDictionary], clipboard);
+        other = lists[WordListSet::kDictionary];
+    }
+};
+
+BigLists& Big() {
+    static BigLists big;
+    return big;
+}
+
+// The first keystroke after a load, when the finder also takes its summary of the new dictionary.
+// Two dictionaries take turns, so that every run finds its summary out of date.
+void FirstKeystrokeAfterLoad(benchmark::State& state, const char* pool) {
+    if (SkipWithoutList(state)) return;
+    BigLists& big = Big();
+    bool useOther = false;
+    for (auto _ : state) {
+        const WordList& dictionary = useOther ? big.other : big.lists[WordListSet::kDictionary];
+        useOther = !useOther;
+        benchmark::DoNotOptimize(FindAnagrams(pool, false, dictionary, big.lists));
+    }
+}
+
+// Every further keystroke.
+void Keystroke(benchmark::State& state, const char* pool, bool byLastLetter) {
+    if (SkipWithoutList(state)) return;
+    BigLists& big = Big();
+    const WordList& dictionary = big.lists[WordListSet::kDictionary];
+    AnagramLists found = FindAnagrams(pool, byLastLetter, dictionary, big.lists);
+    for (auto _ : state) {
+        found = FindAnagrams(pool, byLastLetter, dictionary, big.lists);
+        benchmark::DoNotOptimize(found);
+    }
+    state.counters["lines"] =
+        static_cast<double>(std::count(found.grouped.begin(), found.grouped.end(), '\n'));
+}
+
+constexpr const char* kTwentyLetters = "ABCDEFGHILMNOPRSTUWY";
+
+BENCHMARK_CAPTURE(FirstKeystrokeAfterLoad, THURSDAY, "THURSDAY")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Keystroke, THURSDAY, "THURSDAY", false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Keystroke, twenty_letters, kTwentyLetters, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Keystroke, twenty_letters_by_last, kTwentyLetters, true)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (argc > 2) {
+        std::fprintf(stderr, "usage: %s [benchmark flags] [word list]\n", argv[0]);
+        return 2;
+    }
+    if (argc == 2) {
+        gWordsPath = argv[1];
+    } else if (const char* path = std::getenv("QUORVEL_BIG_WORDS"); path != nullptr && *path) {
+        gWordsPath = path;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,44 @@
+// Clipboard texts of 50 MB: they load whole, in order, and save back. These take most of a minute
+// in a Debug build, so they run apart from the core tests, under the CTest label "big".
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "dictionary.h"
+#include "fake_clipboard.h"
+#include "shuffled_words.h"
+
+namespace quorvel {
+namespace {
+
+using fakes::FakeClipboard;
+
+constexpr std::size_t kFiftyMegabytes = 50'000'000;
+
+TEST(BigClipboardText, ShortWordsInNoOrderLoadSortedAndSaveBack) {
+    const fakes::ShuffledText shuffled = fakes::ShuffledWords(kFiftyMegabytes);
+    FakeClipboard clipboard(shuffled.text);
+    WordList dictionary;
+
+    EXPECT_EQ(LoadDictionary(dictionary, clipboard),
+              std::to_string(shuffled.lines) + " words were entered");
+
+    const auto items = dictionary.Items();
+    EXPECT_TRUE(std::is_sorted(items.begin(), items.end(), [](const auto& a, const auto& b) {
+        return CompareWords(a, b) < 0;
+    }));
+    (void)SaveDictionary(dictionary, clipboard);
+    // Upper-casing and sorting change neither the length of a line nor the number of lines.
+    EXPECT_EQ(clipboard.Held()->size(), shuffled.text.size());
+}
+
+TEST(BigClipboardText, OneLineWithoutABreakIsOneItem) {
+    FakeClipboard clipboard(std::string(kFiftyMegabytes, 'q'));
+    WordList dictionary;
+    EXPECT_EQ(LoadDictionary(dictionary, clipboard), "1 words were entered");
+    EXPECT_EQ(dictionary.Get(0), std::string(kFiftyMegabytes, 'Q'));
+}
+
+}  // namespace
+}  // namespace quorvel

@@ -1,0 +1,186 @@
+// The exchange of the dictionary with the clipboard: the save, the load, and what a clipboard that
+// holds no text or cannot be opened leaves behind.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "dictionary.h"
+#include "fake_clipboard.h"
+
+namespace quorvel {
+namespace {
+
+using fakes::FakeClipboard;
+using Items = std::vector<std::string>;
+
+Items ItemsOf(const WordList& list) {
+    return {list.Items().begin(), list.Items().end()};
+}
+
+// A dictionary as the program holds it: upper case, sorted, ignoring duplicates.
+WordList SortedDictionary(std::string_view text) {
+    WordList dictionary;
+    ReplaceWords(dictionary, text);
+    return dictionary;
+}
+
+struct LoadCase {
+    std::string name;
+    std::string clipboardText;
+    Items items;
+    std::string message;
+};
+
+void PrintTo(const LoadCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class LoadFromClipboardText : public ::testing::TestWithParam<LoadCase> {};
+
+TEST_P(LoadFromClipboardText, ReplacesEveryItem) {
+    const LoadCase& c = GetParam();
+    WordList dictionary = SortedDictionary("old\r\nwords\r\n");
+    FakeClipboard clipboard(c.clipboardText);
+
+    const std::optional<std::string> message = LoadDictionary(dictionary, clipboard);
+
+    ASSERT_TRUE(message.has_value());
+    EXPECT_EQ(*message, c.message);
+    EXPECT_EQ(ItemsOf(dictionary), c.items);
+    EXPECT_TRUE(dictionary.Sorted());
+    EXPECT_EQ(dictionary.DuplicatesPolicy(), Duplicates::Ignore);
+    EXPECT_EQ(clipboard.Held(), c.clipboardText);  // a load leaves the clipboard alone
+    EXPECT_EQ(clipboard.SetCalls(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, LoadFromClipboardText,
+    ::testing::Values(
+        LoadCase{"CrLf", "dog\r\ncat\r\n", {"CAT", "DOG"}, "2 words were entered"},
+        LoadCase{"LoneCr", "dog\rcat\r", {"CAT", "DOG"}, "2 words were entered"},
+        LoadCase{"LoneLf", "dog\ncat\n", {"CAT", "DOG"}, "2 words were entered"},
+        LoadCase{"LfCrGivesAnEmptyItem", "dog\n\rcat", {"", "CAT", "DOG"}, "3 words were entered"},
+        LoadCase{"NoFinalBreak", "dog\r\ncat", {"CAT", "DOG"}, "2 words were entered"},
+        LoadCase{"OnlyABreak", "\r\n", {""}, "1 words were entered"},
+        LoadCase{"EmptyText", "", {}, "0 words were entered"},
+        LoadCase{"NulEndsTheText",
+                 std::string("dog\r\ncat\0ant\r\n", 14),
+                 {"CAT", "DOG"},
+                 "2 words were entered"},
+        LoadCase{"BlanksKept", "ox  \r\n  ox\r\n", {"  OX", "OX  "}, "2 words were entered"},
+        LoadCase{"DuplicatesKept",
+                 "cat\r\ndog\r\ncat\r\n",
+                 {"CAT", "CAT", "DOG"},
+                 "3 words were entered"},
+        // a to z become capitals; Latin-1 accented letters, either case, stay as they were.
+        LoadCase{"LowerCaseAndAccented",
+                 "Zebra\r\ncaf\xE9\r\n\xC9tude\r\n\xE9t\xE9\r\n",
+                 {"CAF\xE9", "\xE9T\xE9", "\xC9TUDE", "ZEBRA"},
+                 "4 words were entered"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(LoadDictionary, WithoutTextChangesNothingAndSaysNothing) {
+    WordList dictionary;
+    dictionary.Add("dog");  // unsorted and not upper case, so any change would show
+    dictionary.Add("cat");
+    const auto stamp = dictionary.Stamp();
+    FakeClipboard clipboard;
+
+    EXPECT_EQ(LoadDictionary(dictionary, clipboard), std::nullopt);
+
+    EXPECT_EQ(ItemsOf(dictionary), (Items{"dog", "cat"}));
+    EXPECT_FALSE(dictionary.Sorted());
+    EXPECT_EQ(dictionary.Stamp(), stamp);
+    EXPECT_EQ(clipboard.GetCalls(), 0);  // the clipboard is not even opened
+}
+
+TEST(LoadDictionary, ClipboardThatCannotBeOpenedLeavesTheDictionaryAsItWas) {
+    WordList unsorted;
+    unsorted.Add("dog");
+    unsorted.Add("cat");
+    for (WordList before : {SortedDictionary("dog\r\ncat\r\nant\r\n"), unsorted}) {
+        SCOPED_TRACE(before.Sorted() ? "sorted" : "unsorted");
+        WordList dictionary = before;
+        const auto stamp = dictionary.Stamp();
+        FakeClipboard clipboard("new\r\nwords\r\n");
+        clipboard.FailOnGet();
+
+        try {
+            (void)LoadDictionary(dictionary, clipboard);
+            ADD_FAILURE() << "no error";
+        } catch (const ClipboardError& e) {
+            EXPECT_STREQ(e.what(), "Cannot open clipboard");
+        }
+
+        EXPECT_EQ(ItemsOf(dictionary), ItemsOf(before));
+        EXPECT_EQ(dictionary.Sorted(), before.Sorted());
+        EXPECT_EQ(dictionary.Stamp(), stamp);
+    }
+}
+
+TEST(SaveDictionary, ClipboardThatCannotBeOpenedGivesNoMessage) {
+    const WordList dictionary = SortedDictionary("cat\r\n");
+    FakeClipboard clipboard("kept\r\n");
+    clipboard.FailOnSet();
+    std::optional<std::string> message;
+    try {
+        message = SaveDictionary(dictionary, clipboard);
+        ADD_FAILURE() << "no error";
+    } catch (const ClipboardError& e) {
+        EXPECT_STREQ(e.what(), "Cannot open clipboard");
+    }
+    EXPECT_EQ(message, std::nullopt);
+    EXPECT_EQ(clipboard.Held(), "kept\r\n");
+    EXPECT_TRUE(clipboard.TextsSet().empty());
+}
+
+TEST(SaveDictionary, EmptyDictionaryPutsAnEmptyText) {
+    FakeClipboard clipboard("kept\r\n");
+    EXPECT_EQ(SaveDictionary(WordList(), clipboard), "Dictionary was saved into the clipboard");
+    EXPECT_EQ(clipboard.TextsSet(), (Items{""}));
+}
+
+TEST(SaveDictionary, ThenLoadGivesBackEmptyBlankAndRepeatedItems) {
+    const WordList dictionary = SortedDictionary("\r\n  ox\r\ncaf\xE9\r\ncat\r\ncat\r\n");
+    ASSERT_EQ(ItemsOf(dictionary), (Items{"", "  OX", "CAF\xE9", "CAT", "CAT"}));
+    FakeClipboard clipboard;
+    (void)SaveDictionary(dictionary, clipboard);
+    WordList loaded;
+    EXPECT_EQ(LoadDictionary(loaded, clipboard), "5 words were entered");
+    EXPECT_EQ(ItemsOf(loaded), ItemsOf(dictionary));
+}
+
+TEST(SaveDictionary, BuiltInListIsOneCrLfLineAWordAndLoadsBackTheSame) {
+    WordList dictionary;
+    LoadBuiltInWords(dictionary, ProgramResources());
+    FakeClipboard clipboard;
+
+    EXPECT_EQ(SaveDictionary(dictionary, clipboard), "Dictionary was saved into the clipboard");
+
+    ASSERT_EQ(clipboard.TextsSet().size(), 1u);
+    const std::string& text = clipboard.TextsSet()[0];
+    EXPECT_EQ(text.size(), 732268u);
+    ASSERT_TRUE(text.ends_with("ZYUGANOV\r\n"));
+    // Every CR is followed by LF and every LF follows a CR, one pair for each word.
+    std::size_t pairs = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r') {
+            ASSERT_EQ(text[i + 1], '\n') << "at " << i;
+            ++pairs;
+        } else {
+            ASSERT_TRUE(text[i] != '\n' || (i > 0 && text[i - 1] == '\r')) << "at " << i;
+        }
+    }
+    EXPECT_EQ(pairs, 72327u);
+
+    WordList loaded = SortedDictionary("old\r\n");
+    EXPECT_EQ(LoadDictionary(loaded, clipboard), "72327 words were entered");
+    EXPECT_EQ(ItemsOf(loaded), ItemsOf(dictionary));
+    EXPECT_TRUE(loaded.Sorted());
+}
+
+}  // namespace
+}  // namespace quorvel
