@@ -315,6 +315,74 @@ TEST_F(Window, PatternLengthIsCountedAndStartsNothing) {
     EXPECT_EQ(Text("Label3"), QStringLiteral("Label3"));
 }
 
+// --- The word search page ---------------------------------------------------------------------
+
+TEST_F(Window, PatternAndFragmentSearchesFillTheListAndTheTotal) {
+    ShowPage(1);
+    QTest::mouseClick(Get<QPushButton>("Button4"), Qt::LeftButton);
+    EXPECT_EQ(Memo("Memo3"),
+              FromLatin1Lines(LinesText(*PatternSearch("???????MENT", WordLists[1]))));
+    EXPECT_TRUE(Memo("Memo3").startsWith(QStringLiteral("ABANDONMENT\nABRIDGEMENT\n")));
+    const auto patternTotal = PatternSearch("???????MENT", WordLists[1])->size();
+    EXPECT_EQ(Text("Label3"), QStringLiteral("Total=%1").arg(patternTotal));
+
+    for (const int option : {0, 1, 2}) {
+        QTest::mouseClick(Get<QRadioButton>(("rgoption" + std::to_string(option)).c_str()),
+                          Qt::LeftButton);
+        QTest::mouseClick(Get<QPushButton>("Button5"), Qt::LeftButton);
+        const auto found = FragmentSearch("MENTS", option, WordLists[1]);
+        EXPECT_EQ(Memo("Memo3"), FromLatin1Lines(LinesText(*found))) << option;
+        EXPECT_EQ(Text("Label3"), QStringLiteral("Total=%1").arg(found->size())) << option;
+    }
+}
+
+TEST_F(Window, ASearchThatDoesNotRunLeavesTheResultsAsTheyWere) {
+    ShowPage(1);
+    QTest::mouseClick(Get<QPushButton>("Button4"), Qt::LeftButton);
+    const QString memo = Memo("Memo3");
+    const QString total = Text("Label3");
+    for (const char* field : {"Edit2", "Edit3"}) {
+        for (const QString& input : {QString(), QStringLiteral("e")}) {
+            ClearField(Edit(field));
+            Type(Edit(field), input);
+            QTest::mouseClick(
+                Get<QPushButton>(std::string_view(field) == "Edit2" ? "Button4" : "Button5"),
+                Qt::LeftButton);
+            EXPECT_EQ(Memo("Memo3"), memo) << field;
+            EXPECT_EQ(Text("Label3"), total) << field;
+        }
+    }
+}
+
+TEST_F(Window, AFragmentSearchWithNoKindChosenFindsNothing) {
+    ShowPage(1);
+    for (const char* name : {"rgoption0", "rgoption1", "rgoption2"}) {
+        Get<QRadioButton>(name)->setAutoExclusive(false);
+        Get<QRadioButton>(name)->setChecked(false);
+    }
+    QTest::mouseClick(Get<QPushButton>("Button5"), Qt::LeftButton);
+    EXPECT_EQ(Memo("Memo3"), QString());
+    EXPECT_EQ(Text("Label3"), QStringLiteral("Total=0"));
+}
+
+TEST_F(Window, EveryControlHasAnAccessibleNameOfItsOwn) {
+    QStringList names;
+    for (QWidget* w : form_->findChildren<QWidget*>()) {
+        const bool control = qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
+                             qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QLabel*>(w) ||
+                             qobject_cast<QGroupBox*>(w) || qobject_cast<QTabWidget*>(w);
+        if (!control || w->objectName().isEmpty() ||
+            w->objectName().startsWith(QLatin1String("qt_"))) {
+            continue;
+        }
+        EXPECT_FALSE(w->accessibleName().isEmpty()) << w->objectName().toStdString();
+        names << w->accessibleName();
+    }
+    EXPECT_GE(names.size(), 24);
+    names.removeDuplicates();
+    EXPECT_GE(names.size(), 24);
+}
+
 // --- The pop-up menu ----------------------------------------------------------------------------
 
 TEST_F(Window, Memo1HasItsOwnOneItemMenuThatDoesNothing) {
