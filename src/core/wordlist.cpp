@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cassert>
 #include <iterator>
+#include <limits>
 #include <utility>
 
 namespace quorvel {
@@ -176,10 +177,9 @@ bool Before(const std::string& a, const std::string& b) {
 // Natural merge sort: ascending runs are kept, strictly descending ones turned round, short ones
 // lengthened by insertion, then runs are merged pairwise. Sorted input costs n - 1 comparisons,
 // which matters for the built-in list and for lists that were saved from the program.
-void SortWords(std::vector<std::string>& items) {
+void MergeRuns(std::vector<std::string>& items) {
     constexpr std::size_t kMinRun = 24;
     const std::size_t n = items.size();
-    if (n < 2) return;
     std::vector<std::size_t> ends;
     std::size_t start = 0;
     while (start < n) {
@@ -234,6 +234,95 @@ void SortWords(std::vector<std::string>& items) {
         std::swap(from, to);
     }
     if (from != &items) items.swap(buffer);
+}
+
+// The first seven primary weights of a text (nine bits each, 0 past its end) in one number.
+// Texts whose keys differ stand in the order of their keys: the first pass of the comparison
+// decides at the first weight that differs, and a text whose weights run out first comes first.
+constexpr int kKeyWeights = 7;
+constexpr int kWeightBits = 9;
+static_assert(kLetterBase + 27 < (1 << kWeightBits));
+
+std::uint64_t PrimaryKey(std::string_view text) {
+    std::uint64_t key = 0;
+    int weights = 0;
+    std::size_t i = 0;
+    // Characters that stand for one weight, and those passed over, without the cursor.
+    for (; i < text.size() && weights < kKeyWeights; ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (const std::uint16_t w = kSimpleWeights[c]; w != 0) {
+            key = (key << kWeightBits) | w;
+            ++weights;
+        } else if (kWeights[c].kind != Kind::Ignored) {
+            break;
+        }
+    }
+    WeightCursor cursor(text, i);
+    for (; weights < kKeyWeights; ++weights) {
+        std::uint16_t weight = 0;
+        std::uint8_t accent = 0;
+        if (!cursor.Next(weight, accent)) weight = 0;
+        key = (key << kWeightBits) | weight;
+    }
+    return key;
+}
+
+// Items in no particular order: sorted by their keys, which compare as plain numbers, then each run
+// of equal keys by the full comparison; the strings themselves move once, at the end.
+void SortByKeys(std::vector<std::string>& items) {
+    struct Keyed {
+        std::uint64_t key;
+        std::uint32_t index;
+    };
+    std::vector<Keyed> keyed(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        keyed[i] = {PrimaryKey(items[i]), static_cast<std::uint32_t>(i)};
+    }
+    std::sort(keyed.begin(), keyed.end(),
+              [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
+    for (auto run = keyed.begin(); run != keyed.end();) {
+        const auto end =
+            std::find_if(run, keyed.end(), [&](const Keyed& k) { return k.key != run->key; });
+        if (end - run > 1) {
+            std::sort(run, end, [&items](const Keyed& a, const Keyed& b) {
+                return CompareWords(items[a.index], items[b.index]) < 0;
+            });
+        }
+        run = end;
+    }
+    // Put each item in its place by following the permutation's cycles, so that every string moves
+    // once and no second array of them is needed.
+    for (std::size_t i = 0; i < keyed.size(); ++i) {
+        if (keyed[i].index == i) continue;
+        std::string held = std::move(items[i]);
+        std::size_t at = i;
+        for (;;) {
+            const std::size_t from = std::exchange(keyed[at].index, static_cast<std::uint32_t>(at));
+            if (from == i) {
+                items[at] = std::move(held);
+                break;
+            }
+            items[at] = std::move(items[from]);
+            at = from;
+        }
+    }
+}
+
+// Sorted input (the built-in list, a list saved from the program) costs one comparison per item
+// and nearly sorted input a few merges; anything else is sorted by keys.
+void SortWords(std::vector<std::string>& items) {
+    const std::size_t n = items.size();
+    const std::size_t fewDescents = n / 64 + 1;
+    std::size_t descents = 0;
+    for (std::size_t i = 1; i < n && descents <= fewDescents; ++i) {
+        if (CompareWords(items[i - 1], items[i]) > 0) ++descents;
+    }
+    if (descents == 0) return;
+    if (descents > fewDescents && n <= std::numeric_limits<std::uint32_t>::max()) {
+        SortByKeys(items);
+    } else {
+        MergeRuns(items);
+    }
 }
 
 }  // namespace

@@ -251,21 +251,21 @@ TEST(WordListSort, ClearKeepsFlagAndPolicy) {
 // take each of those paths and check it against a plain sort.
 TEST(WordListSort, AgreesWithAPlainSortOnEveryShapeOfInput) {
     std::mt19937 random(20261215);
-    const std::string alphabet = "ABCab-' 1\xC9\xE9";
+    const std::string alphabet = "ABCab-' 1\xC9\xE9\xC6\xDF";
     auto randomText = [&] {
         std::string s(random() % 6, ' ');
         for (char& c : s)
             c = alphabet[random() % alphabet.size()];
         return s;
     };
-    Items shuffled(3000);
+    Items shuffled(3000);  // far from sorted: sorted by keys
     for (auto& s : shuffled)
         s = randomText();
     Items ascending = shuffled;
     std::stable_sort(ascending.begin(), ascending.end(),
                      [](const auto& a, const auto& b) { return CompareWords(a, b) < 0; });
     Items descending(ascending.rbegin(), ascending.rend());
-    Items nearly = ascending;
+    Items nearly = ascending;  // nearly sorted: merged runs
     std::swap(nearly[10], nearly[2000]);
     Items sawtooth;
     for (int block = 0; block < 5; ++block)
