@@ -250,6 +250,9 @@ void FileInOrder(std::string_view header, const std::vector<std::string_view>& w
 // --- The texts ---------------------------------------------------------------------------------
 
 char* Write(char* out, std::string_view text) {
+    // An empty line may be a view with no storage at all, and memcpy must not be given a null
+    // pointer even for no bytes.
+    if (text.empty()) return out;
     std::memcpy(out, text.data(), text.size());
     return out + text.size();
 }

@@ -49,11 +49,33 @@ check "a pool after --" "$(printf '9) \nCROSS-BUN')" \
 check "built-in words" "72327 AACHEN ZYUGANOV" \
     "$("$find_tool" words | awk 'NR==1{f=$0} {l=$0} END{print NR, f, l}')"
 
+# The word searches print the entries found, then "Total=" and their number with no blank.
+search_dict=$(printf 'onion\nlemon\non\nbone\nc?t\ncat\n\nlemon\none\n')
+search() { printf '%s' "$search_dict" | "$find_tool" --dict - "$@"; }
+check "pattern" "$(printf 'C?T\nCAT\nTotal=2')" "$(search pattern 'c?t')"
+check "pattern finding nothing" "Total=0" "$(search pattern ZZ)"
+check "fragment --ends" "$(printf 'LEMON\nLEMON\nON\nONION\nTotal=4')" "$(search fragment ON --ends)"
+check "fragment --inside" "$(printf 'BONE\nLEMON\nLEMON\nTotal=3')" "$(search fragment on --inside)"
+check "fragment --starts" "$(printf 'ONE\nONION\nTotal=2')" "$(search --starts fragment ON)"
+
+# The pattern search agrees with grep on the word list it is built from.
+words_file="$(dirname "$0")/../../resources/engwords.txt"
+check "pattern ???????MENT as grep sees it" \
+    "$(tr -d '\r' < "$words_file" | grep -x -i '.......ment' | tr a-z A-Z; echo "Total=59")" \
+    "$("$find_tool" pattern '???????MENT')"
+
 check_fails "no command" 2 "no command" "$find_tool"
 check_fails "unknown command" 2 "unknown command frob" "$find_tool" frob
 check_fails "unknown option" 2 "unknown option --frob" "$find_tool" anagram TEA --frob
 check_fails "missing pool" 2 "anagram needs an argument" "$find_tool" anagram
 check_fails "extra argument" 2 "unexpected argument" "$find_tool" anagram TEA EAT
+check_fails "one-character pattern" 2 "pattern needs at least two characters" "$find_tool" pattern '?'
+check_fails "one-character fragment" 2 "fragment needs at least two characters" "$find_tool" fragment O --ends
+check_fails "fragment without option" 2 "fragment needs one of --ends, --inside and --starts" \
+    "$find_tool" fragment ON
+check_fails "two fragment options" 2 "choose one of --ends, --inside and --starts" \
+    "$find_tool" fragment ON --ends --starts
+check_fails "fragment option on pattern" 2 "go with fragment only" "$find_tool" pattern ON --ends
 check_fails "missing dict file name" 2 "--dict needs a file name" "$find_tool" words --dict
 check_fails "unreadable dict" 1 "cannot read $tmp/none" "$find_tool" --dict "$tmp/none" words
 "$find_tool" --help | grep -q 'anagram POOL' || { echo "FAIL help"; failures=$((failures + 1)); }

@@ -10,23 +10,42 @@ find_tool=$2
 work=$(mktemp -d)
 trap 'kill "$app" "$wm" 2>/dev/null || true; rm -rf "$work"' EXIT
 
-fail() { echo "FAIL: $*"; exit 1; }
+fail() {
+    echo "FAIL: $*"
+    echo "--- the program said:"
+    cat "$work/log"
+    exit 1
+}
 clipboard() { xclip -o -selection clipboard 2>/dev/null || true; }
+# Runs a command until it succeeds, for at most the given number of seconds.
+retry() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.2
+    done
+}
+visible_window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 | grep .; }
+program_ended() { ! kill -0 "$app" 2>/dev/null; }
 # The text a text box holds once selected and copied: its lines joined by LF.
 copy_focused_box() {
     printf 'stale' | xclip -i -selection clipboard
     xdotool key ctrl+a ctrl+c
-    sleep 0.3
+    retry 10 clipboard_changed || true
     clipboard
 }
+clipboard_changed() { [ "$(clipboard)" != stale ]; }
 
 openbox >/dev/null 2>&1 &
 wm=$!
 sleep 0.5
 "$quorvel" >"$work/log" 2>&1 &
 app=$!
-window=$(xdotool search --sync --onlyvisible --name '^Quorvel$' | head -n 1)
-xdotool windowactivate --sync "$window"
+retry 60 visible_window '^Quorvel$' >/dev/null || fail "the window did not open"
+window=$(visible_window '^Quorvel$')
+# The window manager may still be starting: activate until it takes.
+retry 30 timeout 3 xdotool windowactivate --sync "$window" || fail "the window could not be activated"
 sleep 0.5
 
 # The page tabs have the focus; Memo2 and Memo1 come before the letter field.
@@ -53,7 +72,7 @@ want=$("$find_tool" pattern '??MENT' | sed '$d')
 # The clipboard exchange: a small word list through the real X clipboard, the load button by
 # keyboard, a search over the new dictionary, then the save button read back with xclip.
 close_box() {  # the message box, captioned with the program's title
-    xdotool search --sync --onlyvisible --name '^quorvel$' >/dev/null
+    retry 30 visible_window '^quorvel$' >/dev/null || fail "no message box"
     xdotool key Return
     sleep 0.3
 }
@@ -75,6 +94,7 @@ got=$(clipboard | od -c)
 [ "$got" = "$(printf 'CAT\r\nLOOP\r\nPOLO\r\nPOOL\r\n' | od -c)" ] || fail "saved dictionary:"$'\n'"$got"
 
 xdotool key alt+F4
+retry 30 program_ended || fail "the program did not end when its window was closed"
 status=0
 wait "$app" || status=$?
 [ "$status" -eq 0 ] || fail "exit status $status"

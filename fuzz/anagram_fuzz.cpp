@@ -1,0 +1,58 @@
+// The anagram finder against the plain finder: any pool, both orders, over a dictionary loaded from
+// the input as the clipboard loads it and over lists built with Add (any bytes, unsorted and
+// sorted). The three texts and every length group must agree, items and Sorted flag.
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "dictionary.h"
+#include "fuzz_support.h"
+#include "plain_finder.h"
+#include "search.h"
+
+namespace {
+
+using namespace quorvel;
+using namespace quorvel::fuzz;
+
+void CheckSameAsPlain(const std::string& pool, bool byLastLetter, const WordList& dictionary,
+                      WordListSet& fast, WordListSet& plain) {
+    const AnagramLists a = FindAnagrams(pool, byLastLetter, dictionary, fast);
+    const AnagramLists b = reference::PlainFindAnagrams(pool, byLastLetter, dictionary, plain);
+    Check(a.grouped == b.grouped, "grouped lists agree");
+    Check(a.total == b.total, "totals agree");
+    Check(a.flowed == b.flowed, "flowed lists agree");
+    for (int n = WordListSet::kFirstGroup; n <= WordListSet::kLastGroup; ++n) {
+        Check(ItemsOf(fast[n]) == ItemsOf(plain[n]), "length groups hold the same items");
+        Check(fast[n].Sorted() == plain[n].Sorted(), "length groups are left as sorted");
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    FuzzedDataProvider in(data, size);
+    const std::string pool = in.ConsumeRandomLengthString(30);
+    const bool firstByLast = in.ConsumeBool();
+    WordList added;
+    const int addedCount = in.ConsumeIntegralInRange(0, 40);
+    for (int i = 0; i < addedCount && in.remaining_bytes() > 0; ++i)
+        added.Add(in.ConsumeRandomLengthString(16));
+    WordList addedSorted = added;
+    addedSorted.SetSorted(true);
+    WordList loaded;
+    ReplaceWords(loaded, in.ConsumeRemainingBytesAsString());
+
+    // The groups are reused from run to run, as the window reuses them, so that what one run
+    // leaves behind (unsorted groups after a run by last letter) meets the next.
+    WordListSet fast, plain;
+    CreateWordLists(fast);
+    CreateWordLists(plain);
+    for (const WordList* dictionary : {&loaded, &added, &addedSorted}) {
+        for (const bool byLast : {firstByLast, !firstByLast, firstByLast})
+            CheckSameAsPlain(pool, byLast, *dictionary, fast, plain);
+    }
+    return 0;
+}

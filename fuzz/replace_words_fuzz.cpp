@@ -1,0 +1,58 @@
+// The clipboard's load path from raw bytes: ReplaceWords against a plain model (the lines up to the
+// first NUL, a to z upper-cased); the dictionary must then hold exactly those items, sorted.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "dictionary.h"
+#include "fuzz_support.h"
+#include "wordlist.h"
+
+namespace {
+
+using namespace quorvel;
+using namespace quorvel::fuzz;
+
+Items Model(std::string_view text) {
+    Items items = PlainLines(text);
+    for (std::string& item : items) {
+        for (char& c : item) {
+            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        }
+    }
+    return items;
+}
+
+void CheckReplaced(WordList& dictionary, std::string_view text, const Items& model) {
+    const Duplicates policy = dictionary.DuplicatesPolicy();
+    const auto stamp = dictionary.Stamp();
+    ReplaceWords(dictionary, text);
+    Check(dictionary.Sorted(), "the dictionary is sorted after a load");
+    Check(dictionary.DuplicatesPolicy() == policy, "a load keeps the duplicates policy");
+    Check(dictionary.Stamp() != stamp, "a load gives the dictionary a new stamp");
+    const Items items = ItemsOf(dictionary);
+    for (std::size_t i = 1; i < items.size(); ++i)
+        Check(CompareWords(items[i - 1], items[i]) <= 0, "the items are in word order");
+    Items byBytes = items;
+    std::sort(byBytes.begin(), byBytes.end());
+    Check(byBytes == model, "the items are the upper-cased lines, none dropped or merged");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    Items model = Model(text);
+    std::sort(model.begin(), model.end());
+
+    // Over a dictionary as the program starts with (unsorted, Ignore), and again over the result,
+    // now sorted, with the policy Accept.
+    WordList dictionary;
+    dictionary.Add("OLD");
+    CheckReplaced(dictionary, text, model);
+    dictionary.SetDuplicates(Duplicates::Accept);
+    CheckReplaced(dictionary, text, model);
+    return 0;
+}

@@ -1,0 +1,70 @@
+// SetText and LoadFromBytes against a plain splitter, for any block of bytes: in an unsorted list,
+// in sorted lists under both duplicate policies, and back through Text.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <set>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "fuzz_support.h"
+#include "wordlist.h"
+
+namespace {
+
+using namespace quorvel;
+using namespace quorvel::fuzz;
+
+bool Before(const std::string& a, const std::string& b) {
+    return CompareWords(a, b) < 0;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::span<const char> block(reinterpret_cast<const char*>(data), size);
+    const std::string_view text(block.data(), block.size());
+    const Items lines = PlainLines(text);
+
+    // Unsorted, whatever the policy: every line in text order; what was there before goes.
+    WordList unsorted;
+    unsorted.Add("LEFT OVER");
+    unsorted.LoadFromBytes(block);
+    Check(ItemsOf(unsorted) == lines, "LoadFromBytes gives the lines in text order");
+    WordList accepting;
+    accepting.SetDuplicates(Duplicates::Accept);
+    accepting.SetText(text);
+    Check(ItemsOf(accepting) == lines, "SetText gives the lines in text order");
+
+    std::string joined;
+    for (const std::string& line : lines)
+        joined += line + "\r\n";
+    Check(unsorted.Text() == joined, "Text ends every item with CR LF");
+    WordList again;
+    again.SetText(unsorted.Text());
+    Check(ItemsOf(again) == lines, "splitting the join gives the items again");
+
+    // Sorted under Accept: each line goes in ahead of the items equal to it, so equal lines stand
+    // in the reverse of their text order.
+    Items expected(lines.rbegin(), lines.rend());
+    std::stable_sort(expected.begin(), expected.end(), Before);
+    WordList sortedAccepting;
+    sortedAccepting.SetDuplicates(Duplicates::Accept);
+    sortedAccepting.SetSorted(true);
+    sortedAccepting.Add("LEFT OVER");
+    sortedAccepting.SetText(text);
+    Check(sortedAccepting.Sorted(), "SetText keeps the list sorted");
+    Check(ItemsOf(sortedAccepting) == expected, "sorted under Accept: all lines, equals reversed");
+
+    // Sorted under Ignore: the first of each set of equal lines, in word order.
+    std::set<std::string, decltype(&Before)> firsts(&Before);
+    for (const std::string& line : lines)
+        firsts.insert(line);
+    WordList sortedIgnoring;
+    sortedIgnoring.SetSorted(true);
+    sortedIgnoring.SetText(text);
+    Check(ItemsOf(sortedIgnoring) == Items(firsts.begin(), firsts.end()),
+          "sorted under Ignore: the first of each set of equal lines");
+    return 0;
+}

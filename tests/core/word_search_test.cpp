@@ -1,0 +1,213 @@
+// The word searches: the pattern search, the fragment search and the lines they give, over a small
+// dictionary with the traps and over the built-in word list.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "dictionary.h"
+#include "search.h"
+
+namespace quorvel {
+namespace {
+
+using Words = std::vector<std::string>;
+
+// 300 characters: its first 255 end with ON, the whole entry does not.
+const std::string kLong = std::string(253, 'Z') + "ON" + std::string(45, 'A');
+const std::string kLongCut = kLong.substr(0, 255);
+
+// In word order, as the dictionary holds it after a load: the empty entry first, "?" before the
+// letters, CROSS-BUN among the CROSSB... words, the two LEMONs side by side.
+const Words kTraps = {"",      "BONE",  "C?T", "CAT", "CROSS-BUN", "CUT",
+                      "LEMON", "LEMON", "ON",  "ONE", "ONION",     kLong};
+
+// The traps loaded the way the window loads the clipboard, from an unordered text.
+const WordList& TrapDictionary() {
+    static const WordList dictionary = [] {
+        std::string text = "ONION\r\nlemon\r\ncat\r\n" + kLong + "\r\nc?t\r\n\r\n";
+        text += "ON\r\nbone\r\nCUT\r\ncross-bun\r\none\r\nLEMON\r\n";
+        WordList d;
+        ReplaceWords(d, text);
+        return d;
+    }();
+    return dictionary;
+}
+
+const WordList& BuiltInDictionary() {
+    static const WordList dictionary = [] {
+        WordList d;
+        LoadBuiltInWords(d, ProgramResources());
+        return d;
+    }();
+    return dictionary;
+}
+
+std::optional<Words> Copied(const std::optional<WordsFound>& found) {
+    if (!found) return std::nullopt;
+    return Words(found->begin(), found->end());
+}
+
+TEST(WordSearchFixture, HoldsTheTrapsInWordOrder) {
+    const auto items = TrapDictionary().Items();
+    EXPECT_EQ(Words(items.begin(), items.end()), kTraps);
+}
+
+// --- Pattern search -----------------------------------------------------------------------------
+
+struct PatternCase {
+    std::string name;
+    std::string pattern;
+    std::optional<Words> expected;  // nothing: not run
+};
+
+void PrintTo(const PatternCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class PatternSearchOnTraps : public ::testing::TestWithParam<PatternCase> {};
+
+TEST_P(PatternSearchOnTraps, FindsExactly) {
+    EXPECT_EQ(Copied(PatternSearch(GetParam().pattern, TrapDictionary())), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Patterns, PatternSearchOnTraps,
+    ::testing::Values(PatternCase{"EmptyIsNotRun", "", std::nullopt},
+                      PatternCase{"OneCharacterIsNotRun", "C", std::nullopt},
+                      PatternCase{"OneWildcardIsNotRun", "?", std::nullopt},
+                      // "?" in the pattern takes any character, the entry's own "?" too
+                      PatternCase{"WildcardTakesAnyCharacter", "C?T", Words{"C?T", "CAT", "CUT"}},
+                      PatternCase{"QuestionMarkInAnEntryIsPlain", "CAT", Words{"CAT"}},
+                      PatternCase{"OnlyWildcardsListEveryEntryOfTheLength", "???",
+                                  Words{"C?T", "CAT", "CUT", "ONE"}},
+                      PatternCase{"TwoWildcardsNeverListTheEmptyEntry", "??", Words{"ON"}},
+                      PatternCase{"WildcardTakesAHyphen", "CROSS?BUN", Words{"CROSS-BUN"}},
+                      PatternCase{"HyphenIsNotPassedOver", "CROSSBUN", Words{}},
+                      PatternCase{"DuplicateListedTwice", "LEMON", Words{"LEMON", "LEMON"}},
+                      PatternCase{"NoCaseFolding", "lemon", Words{}},
+                      PatternCase{"NoMatch", "ZZ", Words{}},
+                      // entries and patterns take part with their first 255 characters
+                      PatternCase{"LongEntryByItsFirst255", std::string(255, '?'), Words{kLongCut}},
+                      PatternCase{"LongPatternCutTo255", std::string(300, '?'), Words{kLongCut}},
+                      PatternCase{"LongEntryComparedByItsFirst255", std::string(253, '?') + "ON",
+                                  Words{kLongCut}},
+                      // what follows the 255th character of a pattern plays no part
+                      PatternCase{"LongPatternTailIgnored", kLongCut + "XYZ", Words{kLongCut}}),
+    [](const auto& info) { return info.param.name; });
+
+// --- Fragment search ----------------------------------------------------------------------------
+
+struct FragmentCase {
+    std::string name;
+    std::string fragment;
+    int option;
+    std::optional<Words> expected;  // nothing: not run
+};
+
+void PrintTo(const FragmentCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class FragmentSearchOnTraps : public ::testing::TestWithParam<FragmentCase> {};
+
+TEST_P(FragmentSearchOnTraps, FindsExactly) {
+    const FragmentCase& c = GetParam();
+    EXPECT_EQ(Copied(FragmentSearch(c.fragment, c.option, TrapDictionary())), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fragments, FragmentSearchOnTraps,
+    ::testing::Values(FragmentCase{"EmptyIsNotRun", "", kEndsWith, std::nullopt},
+                      FragmentCase{"OneCharacterIsNotRun", "O", kInsideNotFirst, std::nullopt},
+                      FragmentCase{"TooShortIsNotRunWhateverTheOption", "O", 3, std::nullopt},
+                      // the fragment itself is listed by "ends with" alone; the long entry ends
+                      // with ON within its first 255 characters
+                      FragmentCase{"EndsWith", "ON", kEndsWith,
+                                   Words{"LEMON", "LEMON", "ON", "ONION", kLongCut}},
+                      // ONION holds ON again later but begins with it
+                      FragmentCase{"InsideNotFirst", "ON", kInsideNotFirst,
+                                   Words{"BONE", "LEMON", "LEMON", kLongCut}},
+                      FragmentCase{"BeginsWithAndGoesOn", "ON", kBeginsWith, Words{"ONE", "ONION"}},
+                      FragmentCase{"QuestionMarkIsPlain", "?T", kEndsWith, Words{"C?T"}},
+                      FragmentCase{"HyphenIsPlain", "S-B", kInsideNotFirst, Words{"CROSS-BUN"}},
+                      FragmentCase{"NoCaseFolding", "on", kEndsWith, Words{}},
+                      FragmentCase{"OptionAboveTwoFindsNothing", "ON", 3, Words{}},
+                      FragmentCase{"NegativeOptionFindsNothing", "ON", -1, Words{}},
+                      // a fragment cut to 255 that equals the long entry's first 255
+                      FragmentCase{"LongFragmentCutTo255", kLong, kEndsWith, Words{kLongCut}},
+                      FragmentCase{"LongFragmentDoesNotGoOn", kLong, kBeginsWith, Words{}}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(WordSearch, FoundEntriesPointIntoTheDictionary) {
+    const WordList& dictionary = TrapDictionary();
+    const auto found = PatternSearch("LEMON", dictionary);
+    ASSERT_TRUE(found.has_value());
+    ASSERT_EQ(found->size(), 2u);
+    EXPECT_EQ((*found)[0].data(), dictionary.Get(6).data());
+    EXPECT_EQ((*found)[1].data(), dictionary.Get(7).data());
+}
+
+TEST(WordSearch, LinesTextEndsEveryLine) {
+    EXPECT_EQ(LinesText({}), "");
+    EXPECT_EQ(LinesText({"ON", "", "ONE"}), "ON\r\n\r\nONE\r\n");
+}
+
+// --- The built-in word list ---------------------------------------------------------------------
+//
+// Counted independently with grep on resources/engwords.txt (CR removed, case ignored), e.g.
+// grep -x -i '.......ment' for the first case.
+
+struct AnchorCase {
+    std::string name;
+    std::string input;
+    std::optional<int> option;  // nothing: a pattern
+    std::size_t count;
+    Words first;  // the first words found, in order
+};
+
+void PrintTo(const AnchorCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class WordSearchOnBuiltInList : public ::testing::TestWithParam<AnchorCase> {};
+
+TEST_P(WordSearchOnBuiltInList, CountsAndLeads) {
+    const AnchorCase& c = GetParam();
+    const auto found = c.option ? FragmentSearch(c.input, *c.option, BuiltInDictionary())
+                                : PatternSearch(c.input, BuiltInDictionary());
+    ASSERT_TRUE(found.has_value());
+    EXPECT_EQ(found->size(), c.count);
+    ASSERT_GE(found->size(), c.first.size());
+    EXPECT_EQ(Words(found->begin(), found->begin() + static_cast<std::ptrdiff_t>(c.first.size())),
+              c.first);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Anchors, WordSearchOnBuiltInList,
+    ::testing::Values(
+        AnchorCase{"PatternMent",
+                   "???????MENT",
+                   std::nullopt,
+                   59,
+                   {"ABANDONMENT", "ABRIDGEMENT", "ACHIEVEMENT", "ACQUIREMENT", "ADJOURNMENT"}},
+        AnchorCase{"PatternTwoLetters", "??", std::nullopt, 196, {"AC", "AD", "AG"}},
+        AnchorCase{"PatternWholeWord", "ADDRESSES", std::nullopt, 1, {"ADDRESSES"}},
+        AnchorCase{"PatternLongerThanEveryWord", std::string(23, '?'), std::nullopt, 0, {}},
+        AnchorCase{"MentsEndsWith", "MENTS", kEndsWith, 208, {"ABRIDGEMENTS", "ABRIDGMENTS"}},
+        AnchorCase{"MentsInside", "MENTS", kInsideNotFirst, 208, {"ABRIDGEMENTS", "ABRIDGMENTS"}},
+        AnchorCase{"MentsBeginsWith", "MENTS", kBeginsWith, 0, {}},
+        AnchorCase{"AssessEndsWith", "ASSESS", kEndsWith, 2, {"ASSESS", "REASSESS"}},
+        AnchorCase{"AssessInside",
+                   "ASSESS",
+                   kInsideNotFirst,
+                   6,
+                   {"REASSESS", "REASSESSED", "REASSESSES", "REASSESSING", "REASSESSMENT",
+                    "REASSESSMENTS"}},
+        AnchorCase{"AssessBeginsWith", "ASSESS", kBeginsWith, 7, {"ASSESSED", "ASSESSES"}}),
+    [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace quorvel
