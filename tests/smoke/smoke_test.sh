@@ -16,7 +16,8 @@ fail() {
     cat "$work/log"
     exit 1
 }
-clipboard() { xclip -o -selection clipboard 2>/dev/null || true; }
+clipboard() { timeout 5 xclip -o -selection clipboard 2>/dev/null || true; }
+step() { echo "smoke: $*"; }
 # Runs a command until it succeeds, for at most the given number of seconds.
 retry() {
     local deadline=$((SECONDS + $1))
@@ -30,7 +31,7 @@ visible_window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -
 program_ended() { ! kill -0 "$app" 2>/dev/null; }
 # The text a text box holds once selected and copied: its lines joined by LF.
 copy_focused_box() {
-    printf 'stale' | xclip -i -selection clipboard
+    printf 'stale' | timeout 5 xclip -i -selection clipboard >/dev/null 2>&1
     xdotool key ctrl+a ctrl+c
     retry 10 clipboard_changed || true
     clipboard
@@ -42,12 +43,14 @@ wm=$!
 sleep 0.5
 "$quorvel" >"$work/log" 2>&1 &
 app=$!
+step "starting the program"
 retry 60 visible_window '^Quorvel$' >/dev/null || fail "the window did not open"
 window=$(visible_window '^Quorvel$')
 # The window manager may still be starting: activate until it takes.
 retry 30 timeout 3 xdotool windowactivate --sync "$window" || fail "the window could not be activated"
 sleep 0.5
 
+step "typing into the letter field"
 # The page tabs have the focus; Memo2 and Memo1 come before the letter field.
 xdotool key Tab Tab Tab
 xdotool type --delay 40 'tea'
@@ -57,6 +60,7 @@ got=$(copy_focused_box)
 want=$("$find_tool" anagram TEA | sed '$d')
 [ "$got" = "$want" ] || fail "Memo1 after typing TEA:"$'\n'"$got"$'\n--- wanted\n'"$want"
 
+step "a pattern search"
 # The word search page: pattern "??ment" by keyboard, then the button.
 xdotool key ctrl+Tab
 sleep 0.3
@@ -71,12 +75,14 @@ want=$("$find_tool" pattern '??MENT' | sed '$d')
 
 # The clipboard exchange: a small word list through the real X clipboard, the load button by
 # keyboard, a search over the new dictionary, then the save button read back with xclip.
-close_box() {  # the message box, captioned with the program's title
-    retry 30 visible_window '^quorvel$' >/dev/null || fail "no message box"
+close_box() {
+    retry 30 active_window_is quorvel || fail "the message box did not open and take the focus"
     xdotool key Return
-    sleep 0.3
+    retry 30 active_window_is Quorvel || fail "the message box did not give the focus back"
 }
-printf 'loop\npolo\npool\ncat\n' | xclip -i -selection clipboard
+active_window_is() { [ "$(xdotool getactivewindow getwindowname 2>/dev/null)" = "$1" ]; }
+step "loading a word list from the clipboard"
+printf 'loop\npolo\npool\ncat\n' | timeout 5 xclip -i -selection clipboard >/dev/null 2>&1
 xdotool key Tab Tab Tab Tab Tab Tab Tab   # from Memo3 to "Load dic from clip"
 xdotool key space
 close_box
@@ -87,12 +93,14 @@ sleep 0.3
 xdotool key shift+Tab shift+Tab
 got=$(copy_focused_box)
 [ "$got" = "$(printf 'LOOP\nPOLO\nPOOL')" ] || fail "search over the loaded words gave:"$'\n'"$got"
+step "saving the dictionary to the clipboard"
 xdotool key Tab Tab Tab Tab Tab Tab       # from Memo3 to "Save dic to clip"
 xdotool key space
 close_box
 got=$(clipboard | od -c)
 [ "$got" = "$(printf 'CAT\r\nLOOP\r\nPOLO\r\nPOOL\r\n' | od -c)" ] || fail "saved dictionary:"$'\n'"$got"
 
+step "closing the window"
 xdotool key alt+F4
 retry 30 program_ended || fail "the program did not end when its window was closed"
 status=0
