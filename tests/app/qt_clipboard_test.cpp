@@ -115,11 +115,3 @@ TEST(QtClipboard, DictionarySavedAndLoadedBackIsTheSame) {
 
 }  // namespace
 }  // namespace quorvel
-
-int main(int argc, char** argv) {
-    // Never the desktop's own clipboard: the offscreen one lives inside this process.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -546,11 +546,3 @@ TEST(ApplicationTitle, IsTheExecutableNameWithTheRestInLowerCase) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    // The tests need no display; test discovery runs this program outside CTest's environment.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
