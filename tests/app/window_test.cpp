@@ -436,6 +436,8 @@ TEST_F(Window, MissingWordListIsReportedAndTheWindowStillWorks) {
     const MissingResources missing;
     Open(missing);
     EXPECT_EQ(dialogs_.errors, QStringList{QStringLiteral("Resource ENGWORDS not found.")});
+    // The error came while the window was being made, under the start-up hourglass.
+    EXPECT_EQ(dialogs_.cursors, std::vector<Qt::CursorShape>{Qt::WaitCursor});
     EXPECT_TRUE(form_->isVisible());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_EQ(WordLists[1].Count(), 0);

@@ -1,8 +1,11 @@
 // A Dialogs double for the window tests: it records every box instead of opening it.
 #pragma once
 
+#include <QApplication>
+#include <QCursor>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 #include "Dialogs.h"
 
