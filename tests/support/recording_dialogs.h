@@ -13,7 +13,21 @@ class RecordingDialogs final : public Dialogs {
   public:
     QStringList errors;
     QStringList messages;
+    // The application's cursor while each box was up (Qt::ArrowCursor for none set).
+    std::vector<Qt::CursorShape> cursors;
 
-    void ShowError(const QString& text) override { errors << text; }
-    void ShowMessage(const QString& text) override { messages << text; }
+    void ShowError(const QString& text) override {
+        errors << text;
+        Record();
+    }
+    void ShowMessage(const QString& text) override {
+        messages << text;
+        Record();
+    }
+
+  private:
+    void Record() {
+        const QCursor* cursor = QApplication::overrideCursor();
+        cursors.push_back(cursor ? cursor->shape() : Qt::ArrowCursor);
+    }
 };
