@@ -46,8 +46,8 @@ void SetCaption(QLabel* label, const QString& text) {
     label->adjustSize();  // labels without word wrap size themselves to their text
 }
 
-void SetMemoText(QPlainTextEdit* memo, std::string_view text) {
-    memo->setPlainText(FromLatin1Lines(text));
+void SetMemoText(TextBox* memo, std::string_view text) {
+    memo->SetLatin1Lines(text);
 }
 
 // The number of characters in a field, as the core counts them.

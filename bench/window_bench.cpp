@@ -1,0 +1,75 @@
+// The window's own timings on the offscreen platform: one keystroke into the letter field, from the
+// key event to the three results written and the window repainted, with the real TfrmAnagram.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <memory>
+
+#include "FormMain.h"
+#include "fake_clipboard.h"
+#include "recording_dialogs.h"
+
+namespace {
+
+using namespace quorvel;
+
+constexpr const char* kTwentyLetters = "ABCDEFGHILMNOPRSTUWY";
+
+struct OpenWindow {
+    RecordingDialogs dialogs;
+    fakes::FakeClipboard clipboard;
+    std::unique_ptr<TfrmAnagram> form;
+    QLineEdit* edit1 = nullptr;
+
+    OpenWindow() {
+        form = std::make_unique<TfrmAnagram>(Platform{dialogs, ProgramResources(), clipboard});
+        form->show();
+        form->activateWindow();
+        (void)QTest::qWaitForWindowExposed(form.get());
+        edit1 = form->findChild<QLineEdit*>(QStringLiteral("Edit1"));
+        edit1->setFocus();
+    }
+};
+
+OpenWindow& Window() {
+    static OpenWindow window;
+    return window;
+}
+
+// The field holds the pool but its last letter, drawn on screen; the timed part is the key of the
+// last letter (the finder runs inside its handler) and a synchronous repaint of the whole window.
+void Keystroke(benchmark::State& state, const char* pool) {
+    OpenWindow& w = Window();
+    const QString letters = QString::fromLatin1(pool);
+    const QChar last = letters.back();
+    w.edit1->setText(letters.chopped(1));
+    w.form->repaint();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        QTest::keyClick(w.edit1, last.toLatin1());
+        w.form->repaint();
+        state.PauseTiming();
+        QTest::keyClick(w.edit1, Qt::Key_Backspace);
+        w.form->repaint();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    if (w.edit1->text() != letters.chopped(1)) state.SkipWithError("the field lost its letters");
+}
+
+BENCHMARK_CAPTURE(Keystroke, THURSDAY, "THURSDAY")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Keystroke, twenty_letters, kTwentyLetters)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // The window is drawn off screen; no display is needed.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
