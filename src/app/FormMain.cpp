@@ -160,8 +160,8 @@ void TfrmAnagram::Button2Click() {
     const std::string pool = ToLatin1(ui_->Edit1->text());
     const bool byLastLetter = ui_->cbsort2ndletter->isChecked();
     ui_->Memo1->clear();
-    const AnagramLists found =
-        FindAnagrams(pool, byLastLetter, WordLists[WordListSet::kDictionary], WordLists);
+    AnagramLists& found = anagrams_;
+    FindAnagrams(pool, byLastLetter, WordLists[WordListSet::kDictionary], WordLists, found);
     SetMemoText(ui_->Memo1, found.grouped);
     SetCaption(ui_->Label1, QString::fromLatin1(found.total));
     SetMemoText(ui_->Memo2, found.flowed);

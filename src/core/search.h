@@ -37,6 +37,12 @@ struct AnagramLists {
 // letter, unsorted.
 AnagramLists FindAnagrams(std::string_view letters, bool byLastLetter, const WordList& dictionary,
                           WordListSet& lists);
+// The same, with the texts written into `into` in place of what it held. Its storage is reused: a
+// caller that keeps one AnagramLists from run to run (as the window does, a run per keystroke)
+// spares the run fresh memory for texts of some 100,000 characters, which costs more than the
+// search itself when the allocator hands it back to the system in between.
+void FindAnagrams(std::string_view letters, bool byLastLetter, const WordList& dictionary,
+                  WordListSet& lists, AnagramLists& into);
 
 // --- Word search -------------------------------------------------------------------------------
 
