@@ -211,7 +211,10 @@ void TfrmAnagram::btnsavedicClick() {
 void TfrmAnagram::btnloaddicClick() {
     // Nothing on the screen is redone: the results stay until the next search.
     const auto message = LoadDictionary(WordLists[WordListSet::kDictionary], platform_.clipboard);
-    if (message) platform_.dialogs.ShowMessage(FromLatin1(*message));
+    if (!message) return;
+    // The finder's summary of the new words is part of the load, not of the next keystroke.
+    PrepareAnagrams(WordLists[WordListSet::kDictionary]);
+    platform_.dialogs.ShowMessage(FromLatin1(*message));
 }
 
 // --- The key filters ----------------------------------------------------------------------------

@@ -322,6 +322,10 @@ struct Scratch {
 
 }  // namespace
 
+void PrepareAnagrams(const WordList& dictionary) {
+    IndexFor(dictionary);
+}
+
 AnagramLists FindAnagrams(std::string_view letters, bool byLastLetter, const WordList& dictionary,
                           WordListSet& lists) {
     AnagramLists result;

@@ -44,6 +44,11 @@ AnagramLists FindAnagrams(std::string_view letters, bool byLastLetter, const Wor
 void FindAnagrams(std::string_view letters, bool byLastLetter, const WordList& dictionary,
                   WordListSet& lists, AnagramLists& into);
 
+// The finder keeps a summary of the dictionary it last ran over and rebuilds it, before the search,
+// when the dictionary has changed since. This builds it now instead: for a caller that has just
+// loaded a dictionary, so that the first keystroke after the load costs what every other does.
+void PrepareAnagrams(const WordList& dictionary);
+
 // --- Word search -------------------------------------------------------------------------------
 
 // The pattern, the fragment and every entry are cut at 255 characters before they are compared.

@@ -5,6 +5,7 @@
 #include <array>
 #include <atomic>
 #include <cassert>
+#include <cstring>
 #include <iterator>
 #include <utility>
 
@@ -240,7 +241,16 @@ void SortWords(std::vector<std::string>& items) {
 
 int CompareWords(std::string_view a, std::string_view b) {
     const std::size_t n = std::min(a.size(), b.size());
-    for (std::size_t i = 0; i < n; ++i) {
+    // Neighbours in a sorted list share their first letters: pass over the bytes they have in
+    // common eight at a time.
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t wa = 0, wb = 0;
+        std::memcpy(&wa, a.data() + i, 8);
+        std::memcpy(&wb, b.data() + i, 8);
+        if (wa != wb) break;
+    }
+    for (; i < n; ++i) {
         const auto ca = static_cast<unsigned char>(a[i]);
         const auto cb = static_cast<unsigned char>(b[i]);
         if (ca == cb) continue;
@@ -256,8 +266,13 @@ int CompareWords(std::string_view a, std::string_view b) {
 
 std::string UpperCaseAscii(std::string_view text) {
     std::string result(text);
-    for (char& c : result) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+    // Without a branch, over plain bytes, so that the compiler vectorises it: a whole word list
+    // goes through here at every load.
+    auto* p = reinterpret_cast<unsigned char*>(result.data());
+    const std::size_t n = result.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const unsigned char c = p[i];
+        p[i] = static_cast<unsigned char>(c - (static_cast<unsigned char>(c - 'a') < 26 ? 32 : 0));
     }
     return result;
 }
@@ -389,6 +404,12 @@ void WordList::SetText(std::string_view text) {
     lines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
     ForEachLine(text, [&lines](std::string_view line) { lines.emplace_back(line); });
     items_.swap(lines);
+    Touch();
+}
+
+void WordList::Assign(std::vector<std::string>&& items) {
+    items_ = std::move(items);
+    sorted_ = false;
     Touch();
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -40,6 +41,18 @@ void ForEachLine(std::string_view text, LineFn&& line) {
     const char* start = text.data();
     while (start < end) {
         const char* stop = start;
+        // Eight bytes at a time while they hold no CR or LF (a word list is mostly short lines,
+        // and every load of one comes through here), then byte by byte.
+        constexpr std::uint64_t kOnes = 0x0101010101010101u;
+        constexpr std::uint64_t kHighs = 0x8080808080808080u;
+        while (end - stop >= 8) {
+            std::uint64_t v = 0;
+            std::memcpy(&v, stop, 8);
+            const std::uint64_t cr = v ^ (kOnes * '\r');
+            const std::uint64_t lf = v ^ (kOnes * '\n');
+            if ((((cr - kOnes) & ~cr) | ((lf - kOnes) & ~lf)) & kHighs) break;
+            stop += 8;
+        }
         while (stop < end && *stop != '\r' && *stop != '\n')
             ++stop;
         line(std::string_view(start, static_cast<std::size_t>(stop - start)));
@@ -101,6 +114,8 @@ class WordList {
     // Replaces every item by `items`; with `sorted` the caller guarantees they are in word order
     // (checked in debug builds). For producers that build a whole list at once.
     void Assign(std::span<const std::string_view> items, bool sorted);
+    // Replaces every item by `items`, taken over as they are, and switches Sorted off.
+    void Assign(std::vector<std::string>&& items);
 
     // A number that changes whenever the list changes, unique among all lists of the process, so
     // that something derived from a list can tell whether it is still current.
