@@ -177,7 +177,7 @@ bool Before(const std::string& a, const std::string& b) {
 // Natural merge sort: ascending runs are kept, strictly descending ones turned round, short ones
 // lengthened by insertion, then runs are merged pairwise. Sorted input costs n - 1 comparisons,
 // which matters for the built-in list and for lists that were saved from the program.
-void SortWords(std::vector<std::string>& items) {
+void SortWords(WordList::ItemVector& items) {
     constexpr std::size_t kMinRun = 24;
     const std::size_t n = items.size();
     if (n < 2) return;
@@ -208,9 +208,9 @@ void SortWords(std::vector<std::string>& items) {
     }
     if (ends.size() == 1) return;
 
-    std::vector<std::string> buffer(n);
-    std::vector<std::string>* from = &items;
-    std::vector<std::string>* to = &buffer;
+    WordList::ItemVector buffer(n);
+    WordList::ItemVector* from = &items;
+    WordList::ItemVector* to = &buffer;
     while (ends.size() > 1) {
         std::vector<std::size_t> merged;
         std::size_t begin = 0;
@@ -266,15 +266,19 @@ int CompareWords(std::string_view a, std::string_view b) {
 
 std::string UpperCaseAscii(std::string_view text) {
     std::string result(text);
-    // Without a branch, over plain bytes, so that the compiler vectorises it: a whole word list
-    // goes through here at every load.
-    auto* p = reinterpret_cast<unsigned char*>(result.data());
-    const std::size_t n = result.size();
+    UpperCaseAsciiInPlace(result);
+    return result;
+}
+
+void UpperCaseAsciiInPlace(std::string& text) {
+    // Without a branch, over plain bytes, so that the compiler vectorises it: every word of every
+    // loaded list goes through here.
+    auto* p = reinterpret_cast<unsigned char*>(text.data());
+    const std::size_t n = text.size();
     for (std::size_t i = 0; i < n; ++i) {
         const unsigned char c = p[i];
         p[i] = static_cast<unsigned char>(c - (static_cast<unsigned char>(c - 'a') < 26 ? 32 : 0));
     }
-    return result;
 }
 
 // --- WordList ---------------------------------------------------------------------------------
@@ -400,14 +404,14 @@ void WordList::SetText(std::string_view text) {
     }
     // Unsorted: every line is appended, so the new items can be built apart and swapped in, which
     // leaves the list as it was should memory run out half way.
-    std::vector<std::string> lines;
+    ItemVector lines;
     lines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
     ForEachLine(text, [&lines](std::string_view line) { lines.emplace_back(line); });
     items_.swap(lines);
     Touch();
 }
 
-void WordList::Assign(std::vector<std::string>&& items) {
+void WordList::Assign(ItemVector&& items) {
     items_ = std::move(items);
     sorted_ = false;
     Touch();

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "big_blocks.h"
+
 namespace quorvel {
 
 // Raised by a WordList operation that cannot be carried out; the list is left as it was.
@@ -32,6 +34,8 @@ int CompareWords(std::string_view a, std::string_view b);
 
 // A copy of `text` with "a" to "z" turned into "A" to "Z"; every other byte is unchanged.
 std::string UpperCaseAscii(std::string_view text);
+// The same, in place.
+void UpperCaseAsciiInPlace(std::string& text);
 
 // Calls `line` for each line of `text`: CR LF, a lone CR and a lone LF each end a line, so LF CR
 // ends a line and then an empty one; a break at the very end makes no empty last line.
@@ -68,6 +72,9 @@ enum class Duplicates { Ignore, Accept };
 // order and Add places each new item by binary search; switching Sorted on sorts them all.
 class WordList {
   public:
+    // The items as the list holds them.
+    using ItemVector = std::vector<std::string, BigBlockAllocator<std::string>>;
+
     struct FindResult {
         bool found;
         int index;
@@ -115,7 +122,7 @@ class WordList {
     // (checked in debug builds). For producers that build a whole list at once.
     void Assign(std::span<const std::string_view> items, bool sorted);
     // Replaces every item by `items`, taken over as they are, and switches Sorted off.
-    void Assign(std::vector<std::string>&& items);
+    void Assign(ItemVector&& items);
 
     // A number that changes whenever the list changes, unique among all lists of the process, so
     // that something derived from a list can tell whether it is still current.
@@ -125,7 +132,7 @@ class WordList {
     void Touch() noexcept;
     void CheckIndex(int index) const;
 
-    std::vector<std::string> items_;
+    ItemVector items_;
     bool sorted_ = false;
     Duplicates duplicates_ = Duplicates::Ignore;
     std::uint64_t stamp_ = 0;
