@@ -33,9 +33,12 @@ struct OpenWindow {
     }
 };
 
+// Made at first use, and closed by main() while the application still exists.
+std::unique_ptr<OpenWindow> gWindow;
+
 OpenWindow& Window() {
-    static OpenWindow window;
-    return window;
+    if (!gWindow) gWindow = std::make_unique<OpenWindow>();
+    return *gWindow;
 }
 
 // The field holds the pool but its last letter, drawn on screen; the timed part is the key of the
@@ -71,5 +74,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    gWindow.reset();
     return 0;
 }

@@ -8,7 +8,7 @@
 namespace quorvel {
 
 // Blocks of at least this size get pages of their own, aligned to and advised for huge pages.
-inline constexpr std::size_t kBigBlock = std::size_t{2} << 20;
+inline constexpr std::size_t kBigBlock = std::size_t{1} << 20;
 
 // A block of `bytes` bytes, aligned for any object; freed with FreeBlock and the same size.
 void* AllocateBlock(std::size_t bytes);

@@ -1,6 +1,8 @@
 // The anagram finder and the word searches.
 #include "search.h"
 
+#include "big_blocks.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -38,23 +40,28 @@ std::uint32_t LetterBit(unsigned char c) {
 // such words always pass the first test and are then tried character by character.
 constexpr std::uint32_t kNotPlain = 1u << 31;
 
-// The texts block ends with this many spare bytes, so that any word in it can be copied with one
-// fixed-size move of kWordMove bytes.
+// The texts of the words end with this many spare bytes, so that any word among them can be
+// copied with one fixed-size move of kWordMove bytes.
 constexpr std::size_t kWordMove = 16;
 
+// The words of one length, in dictionary order, as three arrays in the index's block.
 struct SameLength {
     std::size_t length = 0;
-    std::vector<std::uint32_t> letters;   // read for every word
-    std::vector<std::uint32_t> repeated;  // plain words: the letters held more than once
-    std::string texts;  // the words back to back, `length` characters each, then kWordMove spare
+    std::size_t count = 0;
+    std::uint32_t* letters = nullptr;   // read for every word
+    std::uint32_t* repeated = nullptr;  // plain words: the letters held more than once
+    char* texts = nullptr;              // the words back to back, `length` characters each
 
-    std::size_t Count() const { return letters.size(); }
-    std::string_view Text(std::size_t i) const { return {texts.data() + i * length, length}; }
+    std::size_t Count() const { return count; }
+    std::string_view Text(std::size_t i) const { return {texts + i * length, length}; }
 };
 
 struct AnagramIndex {
     std::uint64_t stamp = 0;
     std::array<SameLength, kLongestWord + 1> byLength;
+    // Every array of every length in one block: one allocation, and for a big dictionary one
+    // that gets huge pages (the index is written whole right after a load).
+    std::vector<std::uint32_t, BigBlockAllocator<std::uint32_t>> block;
     // The dictionary is sorted and any two equal items in it are the same byte for byte, so words
     // taken from it in order need no reordering.
     bool ordered = false;
@@ -73,16 +80,32 @@ void Summarise(std::string_view word, SameLength& into) {
         if ((letters & LetterBit(u)) != 0) repeated |= LetterBit(u);
         letters |= LetterBit(u);
     }
-    into.letters.push_back(letters);
-    into.repeated.push_back(repeated);
-    into.texts += word;
+    into.letters[into.count] = letters;
+    into.repeated[into.count] = repeated;
+    std::memcpy(into.texts + into.count * into.length, word.data(), word.size());
+    ++into.count;
 }
 
 void Rebuild(AnagramIndex& index, const WordList& dictionary) {
-    for (std::size_t length = 0; length < index.byLength.size(); ++length) {
-        index.byLength[length] = SameLength{length, {}, {}, {}};
-    }
     const auto items = dictionary.Items();
+    // Sized first, so that the block is allocated once: per length two words of letter sets and
+    // the texts, rounded up to whole words, then the spare bytes after the last texts.
+    std::array<std::size_t, kLongestWord + 1> counts{};
+    for (const std::string& item : items) {
+        if (item.size() >= kShortestWord && item.size() <= kLongestWord) ++counts[item.size()];
+    }
+    std::size_t words = kWordMove / sizeof(std::uint32_t);
+    for (std::size_t length = 0; length < counts.size(); ++length)
+        words += 2 * counts[length] + (counts[length] * length + 3) / 4;
+    index.block.assign(words, 0);
+    std::uint32_t* at = index.block.data();
+    for (std::size_t length = 0; length < counts.size(); ++length) {
+        SameLength& same = index.byLength[length];
+        same = SameLength{length, 0, at, at + counts[length], nullptr};
+        same.texts = reinterpret_cast<char*>(at + 2 * counts[length]);
+        at += 2 * counts[length] + (counts[length] * length + 3) / 4;
+    }
+
     bool ordered = dictionary.Sorted();
     for (std::size_t i = 0; i < items.size(); ++i) {
         const std::string& item = items[i];
@@ -96,8 +119,6 @@ void Rebuild(AnagramIndex& index, const WordList& dictionary) {
             ordered = false;
         }
     }
-    for (SameLength& same : index.byLength)
-        same.texts.append(kWordMove, '\0');
     index.ordered = ordered;
     index.stamp = dictionary.Stamp();
 }
@@ -170,8 +191,8 @@ void Match(const Pool& pool, const SameLength& same, std::vector<std::uint32_t>&
     if (passed.size() < count) passed.resize(count);
     const std::uint32_t missing = ~pool.letters;
     const std::uint32_t notRepeated = ~pool.repeated;
-    const std::uint32_t* letters = same.letters.data();
-    const std::uint32_t* repeated = same.repeated.data();
+    const std::uint32_t* letters = same.letters;
+    const std::uint32_t* repeated = same.repeated;
     std::uint32_t* out = passed.data();
     std::size_t n = 0;
     for (std::size_t i = 0; i < count; ++i) {
