@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <bit>
 #include <cassert>
 #include <cstring>
 #include <iterator>
@@ -243,12 +244,18 @@ int CompareWords(std::string_view a, std::string_view b) {
     const std::size_t n = std::min(a.size(), b.size());
     // Neighbours in a sorted list share their first letters: pass over the bytes they have in
     // common eight at a time.
+    // common eight at a time, and go straight to the first byte that differs (the lowest byte
+    // of a little-endian load comes first in the text).
     std::size_t i = 0;
     for (; i + 8 <= n; i += 8) {
         std::uint64_t wa = 0, wb = 0;
         std::memcpy(&wa, a.data() + i, 8);
         std::memcpy(&wb, b.data() + i, 8);
-        if (wa != wb) break;
+        if (wa != wb) {
+            if constexpr (std::endian::native == std::endian::little)
+                i += static_cast<std::size_t>(std::countr_zero(wa ^ wb)) / 8;
+            break;
+        }
     }
     for (; i < n; ++i) {
         const auto ca = static_cast<unsigned char>(a[i]);
