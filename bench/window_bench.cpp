@@ -41,9 +41,21 @@ OpenWindow& Window() {
     return *gWindow;
 }
 
+// How the window is drawn after the key: all of it, as QWidget::repaint() forces (the stricter
+// figure), or what the key changed, as the event loop draws it next (what the user waits for).
+enum class Drawn { Whole, Changed };
+
+void Draw(QWidget& form, Drawn drawn) {
+    if (drawn == Drawn::Whole) {
+        form.repaint();
+    } else {
+        QCoreApplication::sendPostedEvents(&form, QEvent::UpdateRequest);
+    }
+}
+
 // The field holds the pool but its last letter, drawn on screen; the timed part is the key of the
-// last letter (the finder runs inside its handler) and a synchronous repaint of the whole window.
-void Keystroke(benchmark::State& state, const char* pool) {
+// last letter (the finder runs inside its handler) and the window's drawing.
+void Keystroke(benchmark::State& state, const char* pool, Drawn drawn) {
     OpenWindow& w = Window();
     const QString letters = QString::fromLatin1(pool);
     const QChar last = letters.back();
@@ -52,7 +64,7 @@ void Keystroke(benchmark::State& state, const char* pool) {
     QCoreApplication::processEvents();
     for (auto _ : state) {
         QTest::keyClick(w.edit1, last.toLatin1());
-        w.form->repaint();
+        Draw(*w.form, drawn);
         state.PauseTiming();
         QTest::keyClick(w.edit1, Qt::Key_Backspace);
         w.form->repaint();
@@ -62,8 +74,13 @@ void Keystroke(benchmark::State& state, const char* pool) {
     if (w.edit1->text() != letters.chopped(1)) state.SkipWithError("the field lost its letters");
 }
 
-BENCHMARK_CAPTURE(Keystroke, THURSDAY, "THURSDAY")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Keystroke, twenty_letters, kTwentyLetters)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Keystroke, THURSDAY, "THURSDAY", Drawn::Whole)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Keystroke, twenty_letters, kTwentyLetters, Drawn::Whole)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Keystroke, THURSDAY_changed_parts, "THURSDAY", Drawn::Changed)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Keystroke, twenty_letters_changed_parts, kTwentyLetters, Drawn::Changed)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
