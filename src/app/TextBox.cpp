@@ -1,6 +1,8 @@
 // The text box that takes long lists of lines fast.
 #include "TextBox.h"
 
+#include <QEvent>
+#include <QFontInfo>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -38,13 +40,17 @@ QString BlockedText(std::string_view text) {
 
 }  // namespace
 
+void TextBox::changeEvent(QEvent* event) {
+    QPlainTextEdit::changeEvent(event);
+    if (event->type() != QEvent::FontChange) return;
+    QFont shown = font();
+    if ((shown.styleStrategy() & QFont::PreferNoShaping) || !QFontInfo(shown).fixedPitch()) return;
+    shown.setStyleStrategy(QFont::PreferNoShaping);
+    setFont(shown);  // comes back here once, and stops at the first test
+}
+
 void TextBox::SetLatin1Lines(std::string_view text) {
     QTextDocument* doc = document();
-    if (!(font().styleStrategy() & QFont::PreferNoShaping)) {
-        QFont f = font();
-        f.setStyleStrategy(QFont::PreferNoShaping);
-        setFont(f);
-    }
     const bool undo = doc->isUndoRedoEnabled();
     doc->setUndoRedoEnabled(false);  // also drops the history of what was typed before
     {

@@ -11,7 +11,10 @@
 // separators (U+2028), which the document treats as line breaks within a paragraph: what the box
 // shows, toPlainText() and a copy are the same as with one block a line. Each block is told how
 // many lines it holds before it is first laid out, so the scroll bar spans the whole list at once.
-// Everything else (selection, editing, undo of typed text, menus) is QPlainTextEdit's own.
+// In a font of fixed pitch the text is laid out without shaping, which such a font does not need
+// (it has no kerning or ligatures for these characters) and which is most of the cost of laying
+// out the lines that show after each keystroke. Everything else (selection, editing, undo of typed
+// text, menus) is QPlainTextEdit's own.
 class TextBox : public QPlainTextEdit {
     Q_OBJECT
 
@@ -25,4 +28,7 @@ class TextBox : public QPlainTextEdit {
     // How many lines share a block at most, and after how many characters a block ends.
     static constexpr int kLinesPerBlock = 32;
     static constexpr int kCharactersPerBlock = 512;
+
+  protected:
+    void changeEvent(QEvent* event) override;
 };
