@@ -74,6 +74,15 @@ void Keystroke(benchmark::State& state, const char* pool, Drawn drawn) {
     if (w.edit1->text() != letters.chopped(1)) state.SkipWithError("the field lost its letters");
 }
 
+// The whole window repainted with nothing changed: what the stricter figure spends on the window's
+// frame, tabs, buttons and scroll bars, whatever the keystroke did.
+void RepaintAlone(benchmark::State& state) {
+    OpenWindow& w = Window();
+    for (auto _ : state)
+        w.form->repaint();
+}
+BENCHMARK(RepaintAlone)->Unit(benchmark::kMillisecond);
+
 BENCHMARK_CAPTURE(Keystroke, THURSDAY, "THURSDAY", Drawn::Whole)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Keystroke, twenty_letters, kTwentyLetters, Drawn::Whole)
     ->Unit(benchmark::kMillisecond);

@@ -1,5 +1,6 @@
-// An allocator for the program's few big arrays (the items of a word list), which asks the system
-// for huge pages when a block is large enough to fill them.
+// An allocator for the program's few big arrays (the items of a word list, the anagram finder's
+// summary of the dictionary), which asks the system for huge pages for blocks of a megabyte or
+// more.
 #pragma once
 
 #include <cstddef>
@@ -14,10 +15,10 @@ inline constexpr std::size_t kBigBlock = std::size_t{1} << 20;
 void* AllocateBlock(std::size_t bytes);
 void FreeBlock(void* block, std::size_t bytes) noexcept;
 
-// A whole list's items are first touched right after they are allocated, every page of them. With
-// pages of 4 KB each first touch costs a fault (a word list of 72,000 items spans 570 of them, a
-// big one of 650,000 items 5,000), which dominates loading in a short-lived process; with huge
-// pages there are a handful. Smaller blocks come from the ordinary heap.
+// Such an array is written whole right after it is allocated, every page of it. With pages of 4 KB
+// each first touch costs a fault (the items of a word list of 72,000 words span 570 of them, of one
+// of 650,000 words 5,000), which dominates loading in a short-lived process, most of all on a
+// virtual machine; with huge pages there are a handful. Smaller blocks come from the ordinary heap.
 template <typename T>
 struct BigBlockAllocator {
     using value_type = T;
