@@ -27,6 +27,8 @@ using namespace quorvel;
 
 std::string gWordsPath = "/usr/share/dict/british-english-insane";
 
+constexpr const char* kTwentyLetters = "ABCDEFGHILMNOPRSTUWY";
+
 // UTF-8 as the clipboard gives it to the program: a character up to U+00FF as its Latin-1 byte,
 // any other as "?". Characters up to U+07FF take two bytes; every longer one is beyond Latin-1.
 std::string Latin1FromUtf8(std::string_view utf8) {
@@ -67,6 +69,7 @@ bool SkipWithoutList(benchmark::State& state) {
     return true;
 }
 
+// The load as the window does it: the words, then the anagram finder's summary of them.
 void LoadBigList(benchmark::State& state) {
     if (SkipWithoutList(state)) return;
     fakes::FakeClipboard clipboard(*BigText());
@@ -74,6 +77,7 @@ void LoadBigList(benchmark::State& state) {
     for (auto _ : state) {
         // Each load replaces the last one, as a second press of the button would.
         benchmark::DoNotOptimize(LoadDictionary(dictionary, clipboard));
+        PrepareAnagrams(dictionary);
     }
     state.counters["words"] = dictionary.Count();
     state.counters["bytes"] = static_cast<double>(BigText()->size());
@@ -107,36 +111,55 @@ BigLists& Big() {
     return big;
 }
 
-// The first keystroke after a load, when the finder also takes its summary of the new dictionary.
-// Two dictionaries take turns, so that every run finds its summary out of date.
+// The first keystroke after a load. Two dictionaries take turns; before each run the load's last
+// step, the finder's summary of the dictionary, is made untimed, as the window makes it when the
+// load button is pressed.
 void FirstKeystrokeAfterLoad(benchmark::State& state, const char* pool) {
     if (SkipWithoutList(state)) return;
     BigLists& big = Big();
     bool useOther = false;
+    AnagramLists found;
     for (auto _ : state) {
+        state.PauseTiming();
         const WordList& dictionary = useOther ? big.other : big.lists[WordListSet::kDictionary];
         useOther = !useOther;
-        benchmark::DoNotOptimize(FindAnagrams(pool, false, dictionary, big.lists));
+        PrepareAnagrams(dictionary);
+        state.ResumeTiming();
+        FindAnagrams(pool, false, dictionary, big.lists, found);
+        benchmark::DoNotOptimize(found);
     }
 }
+
+// The summary alone, which a load of this list now includes.
+void SummaryOfBigList(benchmark::State& state) {
+    if (SkipWithoutList(state)) return;
+    BigLists& big = Big();
+    bool useOther = false;
+    for (auto _ : state) {
+        PrepareAnagrams(useOther ? big.other : big.lists[WordListSet::kDictionary]);
+        useOther = !useOther;
+    }
+}
+BENCHMARK(SummaryOfBigList)->Unit(benchmark::kMillisecond);
 
 // Every further keystroke.
 void Keystroke(benchmark::State& state, const char* pool, bool byLastLetter) {
     if (SkipWithoutList(state)) return;
     BigLists& big = Big();
     const WordList& dictionary = big.lists[WordListSet::kDictionary];
-    AnagramLists found = FindAnagrams(pool, byLastLetter, dictionary, big.lists);
+    AnagramLists found;
+    FindAnagrams(pool, byLastLetter, dictionary, big.lists, found);
     for (auto _ : state) {
-        found = FindAnagrams(pool, byLastLetter, dictionary, big.lists);
+        FindAnagrams(pool, byLastLetter, dictionary, big.lists, found);
         benchmark::DoNotOptimize(found);
     }
     state.counters["lines"] =
         static_cast<double>(std::count(found.grouped.begin(), found.grouped.end(), '\n'));
 }
 
-constexpr const char* kTwentyLetters = "ABCDEFGHILMNOPRSTUWY";
-
 BENCHMARK_CAPTURE(FirstKeystrokeAfterLoad, THURSDAY, "THURSDAY")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FirstKeystrokeAfterLoad, twenty_letters, kTwentyLetters)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Keystroke, THURSDAY, "THURSDAY", false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Keystroke, twenty_letters, kTwentyLetters, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Keystroke, twenty_letters_by_last, kTwentyLetters, true)

@@ -2,6 +2,7 @@
 // the built-in list, and the word searches.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
 
 #include "dictionary.h"
@@ -27,10 +28,24 @@ Loaded& BuiltIn() {
     return loaded;
 }
 
+// As the window runs it: one AnagramLists kept from run to run.
 void FindAnagramsBench(benchmark::State& state, const char* pool, bool byLastLetter) {
     Loaded& d = BuiltIn();
-    FindAnagrams(pool, byLastLetter, d.lists[1],
-                 d.lists);  // the index is built once per dictionary
+    AnagramLists found;
+    FindAnagrams(pool, byLastLetter, d.lists[1], d.lists, found);  // the index, once per dictionary
+    for (auto _ : state) {
+        FindAnagrams(pool, byLastLetter, d.lists[1], d.lists, found);
+        benchmark::DoNotOptimize(found);
+    }
+    state.counters["lines"] =
+        static_cast<double>(std::count(found.grouped.begin(), found.grouped.end(), '\n'));
+}
+
+// Fresh texts every run: the allocator's handing memory back to the system and taking it again
+// shows here.
+void FindAnagramsNewTextsBench(benchmark::State& state, const char* pool, bool byLastLetter) {
+    Loaded& d = BuiltIn();
+    FindAnagrams(pool, byLastLetter, d.lists[1], d.lists);
     for (auto _ : state) {
         AnagramLists found = FindAnagrams(pool, byLastLetter, d.lists[1], d.lists);
         benchmark::DoNotOptimize(found);
@@ -51,6 +66,8 @@ BENCHMARK_CAPTURE(PlainFindAnagramsBench, THURSDAY, "THURSDAY", false)
 BENCHMARK_CAPTURE(FindAnagramsBench, twenty_letters, kTwentyLetters, false)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(PlainFindAnagramsBench, twenty_letters, kTwentyLetters, false)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(FindAnagramsNewTextsBench, twenty_letters, kTwentyLetters, false)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(FindAnagramsBench, twenty_letters_by_last, kTwentyLetters, true)
     ->Unit(benchmark::kMicrosecond);

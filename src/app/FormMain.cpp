@@ -46,8 +46,8 @@ void SetCaption(QLabel* label, const QString& text) {
     label->adjustSize();  // labels without word wrap size themselves to their text
 }
 
-void SetMemoText(QPlainTextEdit* memo, std::string_view text) {
-    memo->setPlainText(FromLatin1Lines(text));
+void SetMemoText(TextBox* memo, std::string_view text) {
+    memo->SetLatin1Lines(text);
 }
 
 // The number of characters in a field, as the core counts them.
@@ -160,8 +160,8 @@ void TfrmAnagram::Button2Click() {
     const std::string pool = ToLatin1(ui_->Edit1->text());
     const bool byLastLetter = ui_->cbsort2ndletter->isChecked();
     ui_->Memo1->clear();
-    const AnagramLists found =
-        FindAnagrams(pool, byLastLetter, WordLists[WordListSet::kDictionary], WordLists);
+    AnagramLists& found = anagrams_;
+    FindAnagrams(pool, byLastLetter, WordLists[WordListSet::kDictionary], WordLists, found);
     SetMemoText(ui_->Memo1, found.grouped);
     SetCaption(ui_->Label1, QString::fromLatin1(found.total));
     SetMemoText(ui_->Memo2, found.flowed);
@@ -211,7 +211,10 @@ void TfrmAnagram::btnsavedicClick() {
 void TfrmAnagram::btnloaddicClick() {
     // Nothing on the screen is redone: the results stay until the next search.
     const auto message = LoadDictionary(WordLists[WordListSet::kDictionary], platform_.clipboard);
-    if (message) platform_.dialogs.ShowMessage(FromLatin1(*message));
+    if (!message) return;
+    // The finder's summary of the new words is part of the load, not of the next keystroke.
+    PrepareAnagrams(WordLists[WordListSet::kDictionary]);
+    platform_.dialogs.ShowMessage(FromLatin1(*message));
 }
 
 // --- The key filters ----------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 
 #include "FormLayout.h"
 #include "dictionary.h"
+#include "search.h"
 
 namespace Ui {
 class TfrmAnagram;
@@ -76,4 +77,6 @@ class TfrmAnagram : public QWidget {
     QMenu* PopupMenu1 = nullptr;
     std::unique_ptr<Anchors> anchors_;
     bool shown_ = false;
+    // The anagram finder's last texts, kept only so that the next run can reuse their storage.
+    quorvel::AnagramLists anagrams_;
 };

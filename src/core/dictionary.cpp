@@ -1,8 +1,10 @@
 // The twelve word lists, the loading of the dictionary and its exchange with the clipboard.
 #include "dictionary.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace quorvel {
 
@@ -36,14 +38,18 @@ void LoadBuiltInWords(WordList& dictionary, const ResourceLookup& resources) {
 
 void ReplaceWords(WordList& dictionary, std::string_view text) {
     // The new list is built apart and moved in at the end, so a failure part way (memory) leaves
-    // the old dictionary whole. Upper-casing happens while the list is unsorted, so nothing is
-    // searched for or moved until the one sort at the end.
+    // the old dictionary whole. Each item is made once from its line and upper-cased where it
+    // lies (no copy of the whole text: for a short-lived process the fresh pages of such a copy
+    // cost more than the work); nothing is searched for or moved until the one sort at the end,
+    // which costs one comparison a word for a list in order.
+    text = text.substr(0, std::min(text.find('\0'), text.size()));  // a NUL ends the text
+    WordList::ItemVector items;
+    items.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+    ForEachLine(
+        text, [&items](std::string_view line) { UpperCaseAsciiInPlace(items.emplace_back(line)); });
     WordList words;
     words.SetDuplicates(dictionary.DuplicatesPolicy());
-    words.SetText(text);
-    const int count = words.Count();
-    for (int i = 0; i < count; ++i)
-        words.Put(i, UpperCaseAscii(words.Get(i)));
+    words.Assign(std::move(items));
     words.SetSorted(true);
     dictionary = std::move(words);
 }

@@ -37,6 +37,17 @@ struct AnagramLists {
 // letter, unsorted.
 AnagramLists FindAnagrams(std::string_view letters, bool byLastLetter, const WordList& dictionary,
                           WordListSet& lists);
+// The same, with the texts written into `into` in place of what it held. Its storage is reused: a
+// caller that keeps one AnagramLists from run to run (as the window does, a run per keystroke)
+// spares the run fresh memory for texts of some 100,000 characters, which costs more than the
+// search itself when the allocator hands it back to the system in between.
+void FindAnagrams(std::string_view letters, bool byLastLetter, const WordList& dictionary,
+                  WordListSet& lists, AnagramLists& into);
+
+// The finder keeps a summary of the dictionary it last ran over and rebuilds it, before the search,
+// when the dictionary has changed since. This builds it now instead: for a caller that has just
+// loaded a dictionary, so that the first keystroke after the load costs what every other does.
+void PrepareAnagrams(const WordList& dictionary);
 
 // --- Word search -------------------------------------------------------------------------------
 

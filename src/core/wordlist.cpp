@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <bit>
 #include <cassert>
+#include <cstring>
 #include <iterator>
 #include <limits>
 #include <utility>
@@ -177,7 +179,7 @@ bool Before(const std::string& a, const std::string& b) {
 // Natural merge sort: ascending runs are kept, strictly descending ones turned round, short ones
 // lengthened by insertion, then runs are merged pairwise. Sorted input costs n - 1 comparisons,
 // which matters for the built-in list and for lists that were saved from the program.
-void MergeRuns(std::vector<std::string>& items) {
+void MergeRuns(WordList::ItemVector& items) {
     constexpr std::size_t kMinRun = 24;
     const std::size_t n = items.size();
     std::vector<std::size_t> ends;
@@ -207,9 +209,9 @@ void MergeRuns(std::vector<std::string>& items) {
     }
     if (ends.size() == 1) return;
 
-    std::vector<std::string> buffer(n);
-    std::vector<std::string>* from = &items;
-    std::vector<std::string>* to = &buffer;
+    WordList::ItemVector buffer(n);
+    WordList::ItemVector* from = &items;
+    WordList::ItemVector* to = &buffer;
     while (ends.size() > 1) {
         std::vector<std::size_t> merged;
         std::size_t begin = 0;
@@ -269,7 +271,7 @@ std::uint64_t PrimaryKey(std::string_view text) {
 
 // Items in no particular order: sorted by their keys, which compare as plain numbers, then each run
 // of equal keys by the full comparison; the strings themselves move once, at the end.
-void SortByKeys(std::vector<std::string>& items) {
+void SortByKeys(WordList::ItemVector& items) {
     struct Keyed {
         std::uint64_t key;
         std::uint32_t index;
@@ -310,7 +312,7 @@ void SortByKeys(std::vector<std::string>& items) {
 
 // Sorted input (the built-in list, a list saved from the program) costs one comparison per item
 // and nearly sorted input a few merges; anything else is sorted by keys.
-void SortWords(std::vector<std::string>& items) {
+void SortWords(WordList::ItemVector& items) {
     const std::size_t n = items.size();
     const std::size_t fewDescents = n / 64 + 1;
     std::size_t descents = 0;
@@ -329,7 +331,22 @@ void SortWords(std::vector<std::string>& items) {
 
 int CompareWords(std::string_view a, std::string_view b) {
     const std::size_t n = std::min(a.size(), b.size());
-    for (std::size_t i = 0; i < n; ++i) {
+    // Neighbours in a sorted list share their first letters: pass over the bytes they have in
+    // common eight at a time.
+    // common eight at a time, and go straight to the first byte that differs (the lowest byte
+    // of a little-endian load comes first in the text).
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t wa = 0, wb = 0;
+        std::memcpy(&wa, a.data() + i, 8);
+        std::memcpy(&wb, b.data() + i, 8);
+        if (wa != wb) {
+            if constexpr (std::endian::native == std::endian::little)
+                i += static_cast<std::size_t>(std::countr_zero(wa ^ wb)) / 8;
+            break;
+        }
+    }
+    for (; i < n; ++i) {
         const auto ca = static_cast<unsigned char>(a[i]);
         const auto cb = static_cast<unsigned char>(b[i]);
         if (ca == cb) continue;
@@ -345,10 +362,19 @@ int CompareWords(std::string_view a, std::string_view b) {
 
 std::string UpperCaseAscii(std::string_view text) {
     std::string result(text);
-    for (char& c : result) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
-    }
+    UpperCaseAsciiInPlace(result);
     return result;
+}
+
+void UpperCaseAsciiInPlace(std::string& text) {
+    // Without a branch, over plain bytes, so that the compiler vectorises it: every word of every
+    // loaded list goes through here.
+    auto* p = reinterpret_cast<unsigned char*>(text.data());
+    const std::size_t n = text.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const unsigned char c = p[i];
+        p[i] = static_cast<unsigned char>(c - (static_cast<unsigned char>(c - 'a') < 26 ? 32 : 0));
+    }
 }
 
 // --- WordList ---------------------------------------------------------------------------------
@@ -474,10 +500,16 @@ void WordList::SetText(std::string_view text) {
     }
     // Unsorted: every line is appended, so the new items can be built apart and swapped in, which
     // leaves the list as it was should memory run out half way.
-    std::vector<std::string> lines;
+    ItemVector lines;
     lines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
     ForEachLine(text, [&lines](std::string_view line) { lines.emplace_back(line); });
     items_.swap(lines);
+    Touch();
+}
+
+void WordList::Assign(ItemVector&& items) {
+    items_ = std::move(items);
+    sorted_ = false;
     Touch();
 }
 

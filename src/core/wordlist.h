@@ -3,11 +3,14 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "big_blocks.h"
 
 namespace quorvel {
 
@@ -31,6 +34,8 @@ int CompareWords(std::string_view a, std::string_view b);
 
 // A copy of `text` with "a" to "z" turned into "A" to "Z"; every other byte is unchanged.
 std::string UpperCaseAscii(std::string_view text);
+// The same, in place.
+void UpperCaseAsciiInPlace(std::string& text);
 
 // Calls `line` for each line of `text`: CR LF, a lone CR and a lone LF each end a line, so LF CR
 // ends a line and then an empty one; a break at the very end makes no empty last line.
@@ -40,6 +45,18 @@ void ForEachLine(std::string_view text, LineFn&& line) {
     const char* start = text.data();
     while (start < end) {
         const char* stop = start;
+        // Eight bytes at a time while they hold no CR or LF (a word list is mostly short lines,
+        // and every load of one comes through here), then byte by byte.
+        constexpr std::uint64_t kOnes = 0x0101010101010101u;
+        constexpr std::uint64_t kHighs = 0x8080808080808080u;
+        while (end - stop >= 8) {
+            std::uint64_t v = 0;
+            std::memcpy(&v, stop, 8);
+            const std::uint64_t cr = v ^ (kOnes * '\r');
+            const std::uint64_t lf = v ^ (kOnes * '\n');
+            if ((((cr - kOnes) & ~cr) | ((lf - kOnes) & ~lf)) & kHighs) break;
+            stop += 8;
+        }
         while (stop < end && *stop != '\r' && *stop != '\n')
             ++stop;
         line(std::string_view(start, static_cast<std::size_t>(stop - start)));
@@ -55,6 +72,9 @@ enum class Duplicates { Ignore, Accept };
 // order and Add places each new item by binary search; switching Sorted on sorts them all.
 class WordList {
   public:
+    // The items as the list holds them.
+    using ItemVector = std::vector<std::string, BigBlockAllocator<std::string>>;
+
     struct FindResult {
         bool found;
         int index;
@@ -101,6 +121,8 @@ class WordList {
     // Replaces every item by `items`; with `sorted` the caller guarantees they are in word order
     // (checked in debug builds). For producers that build a whole list at once.
     void Assign(std::span<const std::string_view> items, bool sorted);
+    // Replaces every item by `items`, taken over as they are, and switches Sorted off.
+    void Assign(ItemVector&& items);
 
     // A number that changes whenever the list changes, unique among all lists of the process, so
     // that something derived from a list can tell whether it is still current.
@@ -110,7 +132,7 @@ class WordList {
     void Touch() noexcept;
     void CheckIndex(int index) const;
 
-    std::vector<std::string> items_;
+    ItemVector items_;
     bool sorted_ = false;
     Duplicates duplicates_ = Duplicates::Ignore;
     std::uint64_t stamp_ = 0;

@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -281,6 +282,21 @@ TEST_F(Window, InteractiveModeRerunsTheFinderWhileTwoOrMoreCharactersRemain) {
     EXPECT_EQ(Text("Label2"), QStringLiteral("1"));
     EXPECT_EQ(Memo("Memo1"), FromLatin1Lines(at.grouped));
     EXPECT_EQ(Text("Label1"), QStringLiteral("Total= 24"));
+}
+
+// The text boxes hold long lists a few dozen lines to a document block: the longest pool's list
+// (some 15,000 lines) must read back whole, and scroll over every line, not one per block.
+TEST_F(Window, TheLongestPoolsListsReadBackWholeAndScrollOverEveryLine) {
+    QLineEdit* field = Edit("Edit1");
+    ClearField(field);
+    Type(field, QStringLiteral("abcdefghilmnoprstuwy"));
+    const AnagramLists found = Expected("ABCDEFGHILMNOPRSTUWY", false);
+    EXPECT_EQ(Memo("Memo1"), FromLatin1Lines(found.grouped));
+    EXPECT_EQ(Memo("Memo2"), FromLatin1Lines(found.flowed));
+    const int lines = static_cast<int>(Memo("Memo1").count(QLatin1Char('\n')));
+    auto* memo1 = Get<QPlainTextEdit>("Memo1");
+    EXPECT_GT(memo1->verticalScrollBar()->maximum(), lines - 100);
+    EXPECT_LE(memo1->verticalScrollBar()->maximum(), lines);
 }
 
 TEST_F(Window, WithoutInteractiveModeOnlyTheButtonAndTheSortBoxRunTheFinder) {

@@ -178,13 +178,18 @@ TEST(AnagramFinder, FollowsTheDictionaryWhenItChanges) {
 
 // --- Agreement with the plain finder ------------------------------------------------------------
 
+// `reused` carries the texts of earlier runs, as the window's does from keystroke to keystroke.
 void ExpectSameAsPlain(WordListSet& fast, WordListSet& plain, const WordList& dictionary,
-                       const std::string& pool, bool byLast) {
+                       const std::string& pool, bool byLast, AnagramLists& reused) {
     const AnagramLists a = FindAnagrams(pool, byLast, dictionary, fast);
     const AnagramLists b = reference::PlainFindAnagrams(pool, byLast, dictionary, plain);
     ASSERT_EQ(a.grouped, b.grouped) << "pool \"" << pool << "\" byLast " << byLast;
     ASSERT_EQ(a.total, b.total);
     ASSERT_EQ(a.flowed, b.flowed);
+    FindAnagrams(pool, byLast, dictionary, fast, reused);
+    ASSERT_EQ(reused.grouped, b.grouped);
+    ASSERT_EQ(reused.total, b.total);
+    ASSERT_EQ(reused.flowed, b.flowed);
     for (int n = 2; n <= 12; ++n) {
         ASSERT_EQ(ItemsOf(fast[n]), ItemsOf(plain[n]));
         ASSERT_EQ(fast[n].Sorted(), plain[n].Sorted());
@@ -199,15 +204,17 @@ std::string RandomText(std::mt19937& random, const std::string& alphabet, std::s
 }
 
 // Small alphabets with every kind of character the finder treats apart, so that matches, equal
-// items that differ in bytes, and keys beginning with digits all occur often.
+// items that differ in bytes, keys beginning with digits, words that hold ")" (which opens a
+// paragraph of the flowed list) and words that hold line breaks all occur often.
 TEST(AnagramFinderAgreesWithPlainFinder, OnGeneratedDictionaries) {
     std::mt19937 random(7);
     const std::string alphabets[] = {"ABCDE", "AB-'?1 ",
                                      "AE\xC9\xE9"
                                      "a1)",
-                                     "AAB\x80\xFF\x01"};
-    for (int round = 0; round < 300; ++round) {
-        const std::string& alphabet = alphabets[round % 4];
+                                     "AAB\x80\xFF\x01", "AB)\r\nE"};
+    AnagramLists reused;
+    for (int round = 0; round < 375; ++round) {
+        const std::string& alphabet = alphabets[round % 5];
         WordList dictionary;
         const int count = static_cast<int>(random() % 60);
         for (int i = 0; i < count; ++i)
@@ -219,21 +226,22 @@ TEST(AnagramFinderAgreesWithPlainFinder, OnGeneratedDictionaries) {
         CreateWordLists(plain);
         for (int p = 0; p < 8; ++p) {
             const std::string pool = RandomText(random, alphabet + alphabet, 27);
-            ExpectSameAsPlain(fast, plain, dictionary, pool, p % 2 == 1);
+            ExpectSameAsPlain(fast, plain, dictionary, pool, p % 2 == 1, reused);
         }
     }
 }
 
 TEST(AnagramFinderAgreesWithPlainFinder, OnTheBuiltInList) {
     Lists fast, plain;
+    AnagramLists reused;
     std::mt19937 random(11);
     const std::string letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZEEAIOSRT";
     for (int round = 0; round < 12; ++round) {
         const std::string pool = RandomText(random, letters, 22);
-        ExpectSameAsPlain(*fast, *plain, fast.Dictionary(), pool, round % 2 == 1);
+        ExpectSameAsPlain(*fast, *plain, fast.Dictionary(), pool, round % 2 == 1, reused);
     }
-    ExpectSameAsPlain(*fast, *plain, fast.Dictionary(), "ABCDEFGHILMNOPRSTUWY", false);
-    ExpectSameAsPlain(*fast, *plain, fast.Dictionary(), "ABCDEFGHILMNOPRSTUWY", true);
+    ExpectSameAsPlain(*fast, *plain, fast.Dictionary(), "ABCDEFGHILMNOPRSTUWY", false, reused);
+    ExpectSameAsPlain(*fast, *plain, fast.Dictionary(), "ABCDEFGHILMNOPRSTUWY", true, reused);
 }
 
 }  // namespace

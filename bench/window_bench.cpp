@@ -1,0 +1,105 @@
+// The window's own timings on the offscreen platform: one keystroke into the letter field, from the
+// key event to the three results written and the window repainted, with the real TfrmAnagram.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <memory>
+
+#include "FormMain.h"
+#include "fake_clipboard.h"
+#include "recording_dialogs.h"
+
+namespace {
+
+using namespace quorvel;
+
+constexpr const char* kTwentyLetters = "ABCDEFGHILMNOPRSTUWY";
+
+struct OpenWindow {
+    RecordingDialogs dialogs;
+    fakes::FakeClipboard clipboard;
+    std::unique_ptr<TfrmAnagram> form;
+    QLineEdit* edit1 = nullptr;
+
+    OpenWindow() {
+        form = std::make_unique<TfrmAnagram>(Platform{dialogs, ProgramResources(), clipboard});
+        form->show();
+        form->activateWindow();
+        (void)QTest::qWaitForWindowExposed(form.get());
+        edit1 = form->findChild<QLineEdit*>(QStringLiteral("Edit1"));
+        edit1->setFocus();
+    }
+};
+
+// Made at first use, and closed by main() while the application still exists.
+std::unique_ptr<OpenWindow> gWindow;
+
+OpenWindow& Window() {
+    if (!gWindow) gWindow = std::make_unique<OpenWindow>();
+    return *gWindow;
+}
+
+// How the window is drawn after the key: all of it, as QWidget::repaint() forces (the stricter
+// figure), or what the key changed, as the event loop draws it next (what the user waits for).
+enum class Drawn { Whole, Changed };
+
+void Draw(QWidget& form, Drawn drawn) {
+    if (drawn == Drawn::Whole) {
+        form.repaint();
+    } else {
+        QCoreApplication::sendPostedEvents(&form, QEvent::UpdateRequest);
+    }
+}
+
+// The field holds the pool but its last letter, drawn on screen; the timed part is the key of the
+// last letter (the finder runs inside its handler) and the window's drawing.
+void Keystroke(benchmark::State& state, const char* pool, Drawn drawn) {
+    OpenWindow& w = Window();
+    const QString letters = QString::fromLatin1(pool);
+    const QChar last = letters.back();
+    w.edit1->setText(letters.chopped(1));
+    w.form->repaint();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        QTest::keyClick(w.edit1, last.toLatin1());
+        Draw(*w.form, drawn);
+        state.PauseTiming();
+        QTest::keyClick(w.edit1, Qt::Key_Backspace);
+        w.form->repaint();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    if (w.edit1->text() != letters.chopped(1)) state.SkipWithError("the field lost its letters");
+}
+
+// The whole window repainted with nothing changed: what the stricter figure spends on the window's
+// frame, tabs, buttons and scroll bars, whatever the keystroke did.
+void RepaintAlone(benchmark::State& state) {
+    OpenWindow& w = Window();
+    for (auto _ : state)
+        w.form->repaint();
+}
+BENCHMARK(RepaintAlone)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_CAPTURE(Keystroke, THURSDAY, "THURSDAY", Drawn::Whole)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Keystroke, twenty_letters, kTwentyLetters, Drawn::Whole)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Keystroke, THURSDAY_changed_parts, "THURSDAY", Drawn::Changed)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Keystroke, twenty_letters_changed_parts, kTwentyLetters, Drawn::Changed)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // The window is drawn off screen; no display is needed.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    gWindow.reset();
+    return 0;
+}
