@@ -292,22 +292,13 @@ void SortByKeys(WordList::ItemVector& items) {
         }
         run = end;
     }
-    // Put each item in its place by following the permutation's cycles, so that every string moves
-    // once and no second array of them is needed.
-    for (std::size_t i = 0; i < keyed.size(); ++i) {
-        if (keyed[i].index == i) continue;
-        std::string held = std::move(items[i]);
-        std::size_t at = i;
-        for (;;) {
-            const std::size_t from = std::exchange(keyed[at].index, static_cast<std::uint32_t>(at));
-            if (from == i) {
-                items[at] = std::move(held);
-                break;
-            }
-            items[at] = std::move(items[from]);
-            at = from;
-        }
-    }
+    // Gathered into a new array: the reads are independent of each other, so their cache misses
+    // overlap, where following the permutation's cycles in place would wait on each in turn.
+    WordList::ItemVector sorted;
+    sorted.reserve(items.size());
+    for (const Keyed& k : keyed)
+        sorted.push_back(std::move(items[k.index]));
+    items.swap(sorted);
 }
 
 // Sorted input (the built-in list, a list saved from the program) costs one comparison per item
