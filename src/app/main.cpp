@@ -1,20 +1,14 @@
 // Quorvel: creates the application and the main window, and runs the message loop.
 #include <QApplication>
-#include <QIcon>
 
 #include "Dialogs.h"
 #include "FormMain.h"
 #include "QtClipboard.h"
+#include "Startup.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QGuiApplication::setDesktopFileName(
-        QStringLiteral("quorvel"));  // ties the window to its menu entry
-    QIcon icon(QStringLiteral(":/MAINICON.png"));
-    for (const int size : {16, 22, 24, 48, 64, 128, 256}) {
-        icon.addFile(QStringLiteral(":/icons/quorvel-%1.png").arg(size));
-    }
-    QApplication::setWindowIcon(icon);
+    SetUpApplication();
 
     QtDialogs dialogs;
     quorvel::QtClipboard clipboard;
