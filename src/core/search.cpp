@@ -502,8 +502,8 @@ std::optional<WordsFound> FragmentSearch(std::string_view fragment, int option,
         const std::string_view w = ShortText(entry, kShortTextLimit);
         bool match = false;
         switch (option) {
-            case kEndsWith:
-                match = w.ends_with(f);
+            case kEndsWith:  // the last character first: most entries end otherwise
+                match = w.size() >= f.size() && w.back() == f.back() && w.ends_with(f);
                 break;
             case kInsideNotFirst: {
                 const std::size_t at = w.find(f);
@@ -511,7 +511,7 @@ std::optional<WordsFound> FragmentSearch(std::string_view fragment, int option,
                 break;
             }
             default:
-                match = w.size() > f.size() && w.starts_with(f);
+                match = w.size() > f.size() && w.front() == f.front() && w.starts_with(f);
                 break;
         }
         if (match) found.push_back(w);
