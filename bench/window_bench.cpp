@@ -1,15 +1,20 @@
 // The window's own timings on the offscreen platform: one keystroke into the letter field, from the
-// key event to the three results written and the window repainted, with the real TfrmAnagram.
+// key event to the three results written and the window repainted, with the real TfrmAnagram; and
+// a big clipboard load through the load button.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <memory>
 
 #include "FormMain.h"
+#include "QtClipboard.h"
 #include "fake_clipboard.h"
 #include "recording_dialogs.h"
+#include "shuffled_words.h"
 
 namespace {
 
@@ -90,6 +95,25 @@ BENCHMARK_CAPTURE(Keystroke, THURSDAY_changed_parts, "THURSDAY", Drawn::Changed)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Keystroke, twenty_letters_changed_parts, kTwentyLetters, Drawn::Changed)
     ->Unit(benchmark::kMillisecond);
+
+// 50 MB of short words in no order on the clipboard (Qt's own, as another program would leave
+// them), loaded by the load button: the text taken over from Qt, the words sorted, the finder's
+// summary made. scripts/bench runs it apart (--benchmark_filter=LoadFifty), since it leaves the
+// process big and changes the dictionary that the keystrokes above run over.
+void LoadFiftyMegabytesThroughTheButton(benchmark::State& state) {
+    RecordingDialogs dialogs;
+    QtClipboard clipboard;
+    TfrmAnagram form(Platform{dialogs, ProgramResources(), clipboard});
+    QGuiApplication::clipboard()->setText(
+        QString::fromLatin1(fakes::ShuffledWords(50'000'000).text));
+    auto* load = form.findChild<QPushButton*>(QStringLiteral("btnloaddic"));
+    for (auto _ : state)
+        load->click();
+    if (dialogs.messages.size() != static_cast<qsizetype>(state.iterations()))
+        state.SkipWithError("the load gave no message");
+    state.counters["words"] = WordLists[WordListSet::kDictionary].Count();
+}
+BENCHMARK(LoadFiftyMegabytesThroughTheButton)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,6 +1,8 @@
 // Conversions between Qt's texts and the core's.
 #include "Latin1Text.h"
 
+#include "big_blocks.h"
+
 namespace quorvel {
 
 std::string ToLatin1(const QString& text) {
@@ -9,6 +11,8 @@ std::string ToLatin1(const QString& text) {
     const qsizetype n = composed.size();
     std::string bytes;
     bytes.reserve(static_cast<std::size_t>(n));
+    // A whole word list can come this way: its pages are written once, at once.
+    AdviseHugePages(bytes.data(), bytes.capacity());
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t unit = composed[i].unicode();
         if (unit <= 0xFF) {

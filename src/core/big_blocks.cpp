@@ -44,6 +44,15 @@ void* AllocateBlock(std::size_t bytes) {
     return ::operator new(bytes);
 }
 
+void AdviseHugePages([[maybe_unused]] void* start, [[maybe_unused]] std::size_t bytes) noexcept {
+#if defined(__linux__)
+    const auto first = reinterpret_cast<std::uintptr_t>(start);
+    const std::uintptr_t from = (first + kHugePage - 1) & ~(kHugePage - 1);
+    const std::uintptr_t to = (first + bytes) & ~(kHugePage - 1);
+    if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+#endif
+}
+
 void FreeBlock(void* block, std::size_t bytes) noexcept {
 #if defined(__linux__)
     if (bytes >= kBigBlock) {

@@ -15,6 +15,11 @@ inline constexpr std::size_t kBigBlock = std::size_t{1} << 20;
 void* AllocateBlock(std::size_t bytes);
 void FreeBlock(void* block, std::size_t bytes) noexcept;
 
+// Asks for huge pages for the whole huge pages that lie within `bytes` bytes at `start`, for a big
+// buffer that something else allocated (a text's characters); only advice, and nothing for a
+// buffer under a huge page.
+void AdviseHugePages(void* start, std::size_t bytes) noexcept;
+
 // Such an array is written whole right after it is allocated, every page of it. With pages of 4 KB
 // each first touch costs a fault (the items of a word list of 72,000 words span 570 of them, of one
 // of 650,000 words 5,000), which dominates loading in a short-lived process, most of all on a

@@ -38,19 +38,10 @@ void LoadBuiltInWords(WordList& dictionary, const ResourceLookup& resources) {
 
 void ReplaceWords(WordList& dictionary, std::string_view text) {
     // The new list is built apart and moved in at the end, so a failure part way (memory) leaves
-    // the old dictionary whole. Each item is made once from its line and upper-cased where it
-    // lies (no copy of the whole text: for a short-lived process the fresh pages of such a copy
-    // cost more than the work); nothing is searched for or moved until the one sort at the end,
-    // which costs one comparison a word for a list in order.
-    text = text.substr(0, std::min(text.find('\0'), text.size()));  // a NUL ends the text
-    WordList::ItemVector items;
-    items.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
-    ForEachLine(
-        text, [&items](std::string_view line) { UpperCaseAsciiInPlace(items.emplace_back(line)); });
+    // the old dictionary whole.
     WordList words;
     words.SetDuplicates(dictionary.DuplicatesPolicy());
-    words.Assign(std::move(items));
-    words.SetSorted(true);
+    words.Assign(UpperCaseSortedLines(text), true);
     dictionary = std::move(words);
 }
 

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <iterator>
 #include <limits>
+#include <system_error>
+#include <thread>
 #include <utility>
 
 namespace quorvel {
@@ -245,20 +247,27 @@ constexpr int kKeyWeights = 7;
 constexpr int kWeightBits = 9;
 static_assert(kLetterBase + 27 < (1 << kWeightBits));
 
-std::uint64_t PrimaryKey(std::string_view text) {
+// `whole` tells whether the key says all there is to say of the text: it is at most seven
+// characters of one weight each and no accent, nothing passed over. Two such texts with the same
+// key are equal.
+std::uint64_t PrimaryKey(std::string_view text, bool& whole) {
     std::uint64_t key = 0;
     int weights = 0;
     std::size_t i = 0;
+    whole = true;
     // Characters that stand for one weight, and those passed over, without the cursor.
     for (; i < text.size() && weights < kKeyWeights; ++i) {
         const auto c = static_cast<unsigned char>(text[i]);
         if (const std::uint16_t w = kSimpleWeights[c]; w != 0) {
             key = (key << kWeightBits) | w;
             ++weights;
-        } else if (kWeights[c].kind != Kind::Ignored) {
+        } else if (kWeights[c].kind == Kind::Ignored) {
+            whole = false;
+        } else {
             break;
         }
     }
+    if (i < text.size()) whole = false;
     WeightCursor cursor(text, i);
     for (; weights < kKeyWeights; ++weights) {
         std::uint16_t weight = 0;
@@ -267,6 +276,11 @@ std::uint64_t PrimaryKey(std::string_view text) {
         key = (key << kWeightBits) | weight;
     }
     return key;
+}
+
+std::uint64_t PrimaryKey(std::string_view text) {
+    bool whole = false;
+    return PrimaryKey(text, whole);
 }
 
 // Items in no particular order: sorted by their keys, which compare as plain numbers, then each run
@@ -299,6 +313,102 @@ void SortByKeys(WordList::ItemVector& items) {
     for (const Keyed& k : keyed)
         sorted.push_back(std::move(items[k.index]));
     items.swap(sorted);
+}
+
+// A line of a text and the first primary weights of it, for sorting a text's lines before any item
+// is made of them.
+struct KeyedLine {
+    std::uint64_t key;
+    std::uint32_t offset;
+    std::uint32_t size : 31;
+    std::uint32_t whole : 1;  // see PrimaryKey
+};
+// The largest text whose lines are sorted as KeyedLines.
+constexpr std::size_t kMaxKeyedText = (std::size_t{1} << 31) - 1;
+
+// Calls work(0) and work(1): for `big` work at once, on this thread and another, where a second
+// thread can be had; else one after the other.
+template <typename Work>
+void OnTwoThreads(bool big, Work work) {
+    if (big && std::thread::hardware_concurrency() > 1) {
+        try {
+            const std::jthread other(work, 1);
+            work(0);
+            return;  // `other` is joined here
+        } catch (const std::system_error&) {
+            // No thread could be started: both halves on this one.
+        }
+    }
+    work(0);
+    work(1);
+}
+
+// The lines of `text` sorted by keys, and lines of equal keys by the full comparison. The lines are
+// dealt into buckets by their first two weights, which makes each sort a small one that stays in
+// the cache. The keys are worked out twice, once to count the lines of each bucket and once to deal
+// them, which costs less than the fresh memory of an array to keep them in between. A big text is
+// worked on in two halves at once, each half of it counted and dealt, then each half of the
+// buckets sorted, with the same result as in one. `text` is at most kMaxKeyedText long.
+std::vector<KeyedLine, BigBlockAllocator<KeyedLine>> SortedLines(std::string_view text) {
+    constexpr int kBucketShift = (kKeyWeights - 2) * kWeightBits;
+    constexpr std::size_t kBuckets = std::size_t{1} << (2 * kWeightBits);
+    constexpr std::size_t kBigText = std::size_t{4} << 20;
+    const bool big = text.size() >= kBigText;
+
+    // The halves part after a line feed, which always ends a line.
+    std::size_t split = big ? text.find('\n', text.size() / 2) : std::string_view::npos;
+    split = split == std::string_view::npos ? text.size() : split + 1;
+    const std::array<std::string_view, 2> halves = {text.substr(0, split), text.substr(split)};
+
+    // Lines of each half in each bucket, then where each half's lines of a bucket go.
+    std::array<std::vector<std::uint32_t>, 2> next = {std::vector<std::uint32_t>(kBuckets, 0),
+                                                      std::vector<std::uint32_t>(kBuckets, 0)};
+    OnTwoThreads(big, [&](int half) {
+        std::vector<std::uint32_t>& counts = next[static_cast<std::size_t>(half)];
+        ForEachLine(halves[static_cast<std::size_t>(half)],
+                    [&](std::string_view line) { ++counts[PrimaryKey(line) >> kBucketShift]; });
+    });
+    std::vector<std::uint32_t> starts(kBuckets + 1, 0);
+    std::uint32_t total = 0;
+    for (std::size_t b = 0; b < kBuckets; ++b) {
+        starts[b] = total;
+        const std::uint32_t first = next[0][b];
+        const std::uint32_t second = next[1][b];
+        next[0][b] = total;
+        next[1][b] = total + first;
+        total += first + second;
+    }
+    starts[kBuckets] = total;
+
+    std::vector<KeyedLine, BigBlockAllocator<KeyedLine>> dealt(total);
+    OnTwoThreads(big, [&](int half) {
+        std::vector<std::uint32_t>& place = next[static_cast<std::size_t>(half)];
+        ForEachLine(halves[static_cast<std::size_t>(half)], [&](std::string_view line) {
+            bool whole = false;
+            const std::uint64_t key = PrimaryKey(line, whole);
+            dealt[place[key >> kBucketShift]++] = {
+                key, static_cast<std::uint32_t>(line.data() - text.data()),
+                static_cast<std::uint32_t>(line.size()), whole};
+        });
+    });
+
+    const auto before = [text](const KeyedLine& a, const KeyedLine& b) {
+        if (a.key != b.key) return a.key < b.key;
+        if (a.whole && b.whole) return false;  // equal; many short lines are, and far apart
+        return CompareWords(text.substr(a.offset, a.size), text.substr(b.offset, b.size)) < 0;
+    };
+    // The buckets in two ranges of about as many lines each.
+    const std::size_t middle = static_cast<std::size_t>(
+        std::lower_bound(starts.begin(), starts.end(), total / 2) - starts.begin());
+    OnTwoThreads(big, [&](int half) {
+        const std::size_t from = half == 0 ? 0 : middle;
+        const std::size_t to = half == 0 ? middle : kBuckets;
+        for (std::size_t b = from; b < to; ++b) {
+            if (starts[b + 1] - starts[b] > 1)
+                std::sort(dealt.begin() + starts[b], dealt.begin() + starts[b + 1], before);
+        }
+    });
+    return dealt;
 }
 
 // Sorted input (the built-in list, a list saved from the program) costs one comparison per item
@@ -349,6 +459,46 @@ int CompareWords(std::string_view a, std::string_view b) {
     // Level up to the shorter length: the shorter text comes first, whatever the longer one holds
     // after it (more weights, or only hyphens and apostrophes, which the last pass sees).
     return Sign(static_cast<int>(a.size() > b.size()) - static_cast<int>(a.size() < b.size()));
+}
+
+WordList::ItemVector UpperCaseSortedLines(std::string_view text) {
+    text = text.substr(0, std::min(text.find('\0'), text.size()));  // a NUL ends the text
+    const std::size_t lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+    WordList::ItemVector items;
+    const auto add = [&items](std::string_view line) {
+        UpperCaseAsciiInPlace(items.emplace_back(line));
+    };
+    // Upper-casing a to z changes no comparison, so lines in no order are put in order by their
+    // keys before a single item is made, and each item is then made once, in its place. Whether
+    // the lines are in no order is judged by the first of them: lines in order (the built-in list,
+    // a list saved from the program) are made into items as they come, and these cost one
+    // comparison each to find in order, or a few merges when nearly so.
+    constexpr std::size_t kSample = 1024;
+    std::size_t descents = 0;
+    std::size_t sampled = 0;
+    std::string_view previous;
+    ForEachLine(text, [&](std::string_view line) {
+        if (sampled > 0 && CompareWords(previous, line) > 0) ++descents;
+        previous = line;
+        return ++sampled < kSample;
+    });
+    if (descents > sampled / 64 + 1 && text.size() <= kMaxKeyedText) {
+        const auto keyed = SortedLines(text);
+        items.reserve(keyed.size());
+        // The lines are read in no order: each is asked for well ahead, so that the misses of
+        // the cache overlap rather than come one after another.
+        constexpr std::size_t kAhead = 16;
+        for (std::size_t i = 0; i < keyed.size(); ++i) {
+            if (i + kAhead < keyed.size())
+                __builtin_prefetch(text.data() + keyed[i + kAhead].offset);
+            add(text.substr(keyed[i].offset, keyed[i].size));
+        }
+        return items;
+    }
+    items.reserve(lines + 1);
+    ForEachLine(text, add);
+    SortWords(items);
+    return items;
 }
 
 std::string UpperCaseAscii(std::string_view text) {
@@ -498,9 +648,10 @@ void WordList::SetText(std::string_view text) {
     Touch();
 }
 
-void WordList::Assign(ItemVector&& items) {
+void WordList::Assign(ItemVector&& items, bool sorted) {
+    assert(!sorted || std::is_sorted(items.begin(), items.end(), Before));
     items_ = std::move(items);
-    sorted_ = false;
+    sorted_ = sorted;
     Touch();
 }
 

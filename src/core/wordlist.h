@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "big_blocks.h"
@@ -38,7 +39,8 @@ std::string UpperCaseAscii(std::string_view text);
 void UpperCaseAsciiInPlace(std::string& text);
 
 // Calls `line` for each line of `text`: CR LF, a lone CR and a lone LF each end a line, so LF CR
-// ends a line and then an empty one; a break at the very end makes no empty last line.
+// ends a line and then an empty one; a break at the very end makes no empty last line. A `line`
+// that returns a bool stops the walk by returning false.
 template <typename LineFn>
 void ForEachLine(std::string_view text, LineFn&& line) {
     const char* const end = text.data() + text.size();
@@ -59,7 +61,12 @@ void ForEachLine(std::string_view text, LineFn&& line) {
         }
         while (stop < end && *stop != '\r' && *stop != '\n')
             ++stop;
-        line(std::string_view(start, static_cast<std::size_t>(stop - start)));
+        const std::string_view found(start, static_cast<std::size_t>(stop - start));
+        if constexpr (std::is_same_v<std::invoke_result_t<LineFn&, std::string_view>, bool>) {
+            if (!line(found)) return;
+        } else {
+            line(found);
+        }
         if (stop < end && *stop == '\r') ++stop;
         if (stop < end && *stop == '\n') ++stop;
         start = stop;
@@ -121,8 +128,9 @@ class WordList {
     // Replaces every item by `items`; with `sorted` the caller guarantees they are in word order
     // (checked in debug builds). For producers that build a whole list at once.
     void Assign(std::span<const std::string_view> items, bool sorted);
-    // Replaces every item by `items`, taken over as they are, and switches Sorted off.
-    void Assign(ItemVector&& items);
+    // Replaces every item by `items`, taken over as they are; with `sorted` the caller guarantees
+    // they are in word order (checked in debug builds).
+    void Assign(ItemVector&& items, bool sorted);
 
     // A number that changes whenever the list changes, unique among all lists of the process, so
     // that something derived from a list can tell whether it is still current.
@@ -137,5 +145,10 @@ class WordList {
     Duplicates duplicates_ = Duplicates::Ignore;
     std::uint64_t stamp_ = 0;
 };
+
+// The lines of `text` as SetText splits them (a NUL ends the text), each upper-cased with
+// UpperCaseAscii, in word order: what appending them to an unsorted list, upper-casing every item
+// in place and switching Sorted on would leave, made with less memory and time.
+WordList::ItemVector UpperCaseSortedLines(std::string_view text);
 
 }  // namespace quorvel

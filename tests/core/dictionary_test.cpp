@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <utility>
@@ -126,6 +127,57 @@ INSTANTIATE_TEST_SUITE_P(
         ReplaceCase{"NulEndsTheText", std::string("b\r\na\0c\r\n", 8), {"A", "B"}},
         ReplaceCase{"BlanksKeptAccentsUnchanged", " ox \r\ncaf\xE9\r\n", {" OX ", "CAF\xE9"}}),
     [](const auto& info) { return info.param.name; });
+
+// A text of some megabytes is sorted in two halves at once. Its lines are ones the word order has
+// to look at closely (accents, ligatures, hyphens and apostrophes, case, texts of seven letters and
+// more that share their first seven, every kind of line break), in no order: the load must give
+// what adding them to an unsorted list, upper-casing every item and sorting the list gives.
+TEST(ReplaceWords, BigTextInNoOrderGivesWhatSortingTheListGives) {
+    const Items stems = {"cross-bun",
+                         "crossbun",
+                         "it's",
+                         "its",
+                         "a",
+                         "Z",
+                         "caf\xE9",
+                         "cafe",
+                         "\xE6on",
+                         "aeon",
+                         "stra\xDF"
+                         "e",
+                         "strasse",
+                         "abcdefg",
+                         "abcdefgh",
+                         "ABCDEFG-",
+                         "",
+                         " x",
+                         "#1",
+                         "10",
+                         "9",
+                         "'",
+                         "-",
+                         "\xFF"};
+    const char* const breaks[] = {"\r\n", "\n", "\r"};
+    std::string text;
+    std::uint32_t seed = 1;
+    while (text.size() < 6'000'000) {
+        seed = seed * 1664525u + 1013904223u;
+        text += stems[(seed >> 8) % stems.size()];
+        if ((seed >> 16) % 4 != 0) text += std::to_string((seed >> 18) % 300);
+        text += breaks[(seed >> 28) % 3];
+    }
+    WordList model;
+    model.SetText(text);
+    for (int i = 0; i < model.Count(); ++i)
+        model.Put(i, UpperCaseAscii(model.Get(i)));
+    model.SetSorted(true);
+
+    WordList dictionary;
+    ReplaceWords(dictionary, text);
+    EXPECT_TRUE(dictionary.Sorted());
+    // Items of equal rank are the same bytes here, so the two orders must agree item for item.
+    EXPECT_TRUE(ItemsOf(dictionary) == ItemsOf(model));
+}
 
 }  // namespace
 }  // namespace quorvel
