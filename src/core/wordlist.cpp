@@ -344,16 +344,19 @@ void OnTwoThreads(bool big, Work work) {
 }
 
 // The lines of `text` sorted by keys, and lines of equal keys by the full comparison. The lines are
-// dealt into buckets by their first two weights, which makes each sort a small one that stays in
-// the cache. The keys are worked out twice, once to count the lines of each bucket and once to deal
-// them, which costs less than the fresh memory of an array to keep them in between. A big text is
-// worked on in two halves at once, each half of it counted and dealt, then each half of the
-// buckets sorted, with the same result as in one. `text` is at most kMaxKeyedText long.
+// dealt into buckets by their first two weights (one for a small text), which makes each sort a
+// small one that stays in the cache. The keys are worked out twice, once to count the lines of each
+// bucket and once to deal them, which costs less than the fresh memory of an array to keep them in
+// between. A big text is worked on in two halves at once, each half of it counted and dealt, then
+// each half of the buckets sorted, with the same result as in one. `text` is at most kMaxKeyedText
+// long.
 std::vector<KeyedLine, BigBlockAllocator<KeyedLine>> SortedLines(std::string_view text) {
-    constexpr int kBucketShift = (kKeyWeights - 2) * kWeightBits;
-    constexpr std::size_t kBuckets = std::size_t{1} << (2 * kWeightBits);
     constexpr std::size_t kBigText = std::size_t{4} << 20;
     const bool big = text.size() >= kBigText;
+    // A small text gets buckets by its first weight alone: fewer buckets to clear and walk.
+    const int bucketWeights = text.size() >= kBigText / 16 ? 2 : 1;
+    const int bucketShift = (kKeyWeights - bucketWeights) * kWeightBits;
+    const std::size_t buckets = std::size_t{1} << (bucketWeights * kWeightBits);
 
     // The halves part after a line feed, which always ends a line.
     std::size_t split = big ? text.find('\n', text.size() / 2) : std::string_view::npos;
@@ -361,16 +364,16 @@ std::vector<KeyedLine, BigBlockAllocator<KeyedLine>> SortedLines(std::string_vie
     const std::array<std::string_view, 2> halves = {text.substr(0, split), text.substr(split)};
 
     // Lines of each half in each bucket, then where each half's lines of a bucket go.
-    std::array<std::vector<std::uint32_t>, 2> next = {std::vector<std::uint32_t>(kBuckets, 0),
-                                                      std::vector<std::uint32_t>(kBuckets, 0)};
+    std::array<std::vector<std::uint32_t>, 2> next = {std::vector<std::uint32_t>(buckets, 0),
+                                                      std::vector<std::uint32_t>(buckets, 0)};
     OnTwoThreads(big, [&](int half) {
         std::vector<std::uint32_t>& counts = next[static_cast<std::size_t>(half)];
         ForEachLine(halves[static_cast<std::size_t>(half)],
-                    [&](std::string_view line) { ++counts[PrimaryKey(line) >> kBucketShift]; });
+                    [&](std::string_view line) { ++counts[PrimaryKey(line) >> bucketShift]; });
     });
-    std::vector<std::uint32_t> starts(kBuckets + 1, 0);
+    std::vector<std::uint32_t> starts(buckets + 1, 0);
     std::uint32_t total = 0;
-    for (std::size_t b = 0; b < kBuckets; ++b) {
+    for (std::size_t b = 0; b < buckets; ++b) {
         starts[b] = total;
         const std::uint32_t first = next[0][b];
         const std::uint32_t second = next[1][b];
@@ -378,7 +381,7 @@ std::vector<KeyedLine, BigBlockAllocator<KeyedLine>> SortedLines(std::string_vie
         next[1][b] = total + first;
         total += first + second;
     }
-    starts[kBuckets] = total;
+    starts[buckets] = total;
 
     std::vector<KeyedLine, BigBlockAllocator<KeyedLine>> dealt(total);
     OnTwoThreads(big, [&](int half) {
@@ -386,7 +389,7 @@ std::vector<KeyedLine, BigBlockAllocator<KeyedLine>> SortedLines(std::string_vie
         ForEachLine(halves[static_cast<std::size_t>(half)], [&](std::string_view line) {
             bool whole = false;
             const std::uint64_t key = PrimaryKey(line, whole);
-            dealt[place[key >> kBucketShift]++] = {
+            dealt[place[key >> bucketShift]++] = {
                 key, static_cast<std::uint32_t>(line.data() - text.data()),
                 static_cast<std::uint32_t>(line.size()), whole};
         });
@@ -402,7 +405,7 @@ std::vector<KeyedLine, BigBlockAllocator<KeyedLine>> SortedLines(std::string_vie
         std::lower_bound(starts.begin(), starts.end(), total / 2) - starts.begin());
     OnTwoThreads(big, [&](int half) {
         const std::size_t from = half == 0 ? 0 : middle;
-        const std::size_t to = half == 0 ? middle : kBuckets;
+        const std::size_t to = half == 0 ? middle : buckets;
         for (std::size_t b = from; b < to; ++b) {
             if (starts[b + 1] - starts[b] > 1)
                 std::sort(dealt.begin() + starts[b], dealt.begin() + starts[b + 1], before);
