@@ -1,10 +1,11 @@
 // The window's own timings on the offscreen platform: one keystroke into the letter field, from the
 // key event to the three results written and the window repainted, with the real TfrmAnagram; and
-// a big clipboard load through the load button.
+// big clipboard loads through the load button, with keystrokes after one.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -24,11 +25,15 @@ constexpr const char* kTwentyLetters = "ABCDEFGHILMNOPRSTUWY";
 
 struct OpenWindow {
     RecordingDialogs dialogs;
-    fakes::FakeClipboard clipboard;
+    fakes::FakeClipboard fakeClipboard;
+    QtClipboard qtClipboard;
     std::unique_ptr<TfrmAnagram> form;
     QLineEdit* edit1 = nullptr;
 
-    OpenWindow() {
+    // With `realClipboard` the window exchanges its dictionary with Qt's clipboard.
+    explicit OpenWindow(bool realClipboard = false) {
+        Clipboard& clipboard = realClipboard ? static_cast<Clipboard&>(qtClipboard)
+                                             : static_cast<Clipboard&>(fakeClipboard);
         form = std::make_unique<TfrmAnagram>(Platform{dialogs, ProgramResources(), clipboard});
         form->show();
         form->activateWindow();
@@ -40,6 +45,7 @@ struct OpenWindow {
 
 // Made at first use, and closed by main() while the application still exists.
 std::unique_ptr<OpenWindow> gWindow;
+std::unique_ptr<OpenWindow> gBigListWindow;
 
 OpenWindow& Window() {
     if (!gWindow) gWindow = std::make_unique<OpenWindow>();
@@ -60,8 +66,7 @@ void Draw(QWidget& form, Drawn drawn) {
 
 // The field holds the pool but its last letter, drawn on screen; the timed part is the key of the
 // last letter (the finder runs inside its handler) and the window's drawing.
-void Keystroke(benchmark::State& state, const char* pool, Drawn drawn) {
-    OpenWindow& w = Window();
+void KeystrokeIn(OpenWindow& w, benchmark::State& state, const char* pool, Drawn drawn) {
     const QString letters = QString::fromLatin1(pool);
     const QChar last = letters.back();
     w.edit1->setText(letters.chopped(1));
@@ -77,6 +82,10 @@ void Keystroke(benchmark::State& state, const char* pool, Drawn drawn) {
         state.ResumeTiming();
     }
     if (w.edit1->text() != letters.chopped(1)) state.SkipWithError("the field lost its letters");
+}
+
+void Keystroke(benchmark::State& state, const char* pool, Drawn drawn) {
+    KeystrokeIn(Window(), state, pool, drawn);
 }
 
 // The whole window repainted with nothing changed: what the stricter figure spends on the window's
@@ -115,6 +124,39 @@ void LoadFiftyMegabytesThroughTheButton(benchmark::State& state) {
 }
 BENCHMARK(LoadFiftyMegabytesThroughTheButton)->Unit(benchmark::kMillisecond);
 
+// Debian's wbritish-insane (about 650,000 entries) put on Qt's clipboard as another program leaves
+// it, loaded by the load button, then a keystroke over it, what it changed drawn. The list is
+// $QUORVEL_BIG_WORDS, else the package's file; without one the benchmark is skipped. scripts/bench
+// runs it apart, with the 50 MB load, since it changes the dictionary.
+OpenWindow* BigListWindow() {
+    if (!gBigListWindow) {
+        const QByteArray path = qEnvironmentVariableIsEmpty("QUORVEL_BIG_WORDS")
+                                    ? QByteArray("/usr/share/dict/british-english-insane")
+                                    : qgetenv("QUORVEL_BIG_WORDS");
+        QFile file(QString::fromLocal8Bit(path));
+        if (!file.open(QIODevice::ReadOnly)) return nullptr;
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(file.readAll()));
+        auto window = std::make_unique<OpenWindow>(true);
+        window->form->findChild<QPushButton*>(QStringLiteral("btnloaddic"))->click();
+        if (window->dialogs.messages.size() != 1) return nullptr;
+        gBigListWindow = std::move(window);
+    }
+    return gBigListWindow.get();
+}
+
+void KeystrokeOverBigList(benchmark::State& state, const char* pool) {
+    OpenWindow* w = BigListWindow();
+    if (w == nullptr) {
+        state.SkipWithError("no big word list loaded (install wbritish-insane)");
+        return;
+    }
+    KeystrokeIn(*w, state, pool, Drawn::Changed);
+    state.counters["words"] = WordLists[WordListSet::kDictionary].Count();
+}
+BENCHMARK_CAPTURE(KeystrokeOverBigList, THURSDAY, "THURSDAY")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(KeystrokeOverBigList, twenty_letters, kTwentyLetters)
+    ->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -125,5 +167,6 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     gWindow.reset();
+    gBigListWindow.reset();
     return 0;
 }

@@ -25,7 +25,9 @@ std::string_view ShortText(std::string_view text, std::size_t limit) {
 // the dictionary's items of 2 to 12 characters are copied once into one block per length, in
 // dictionary order, each with the set of its letters and the set of letters it holds more than
 // once: for a word of "A" to "Z" alone these settle most cases with two AND operations. Other items
-// are tried against a working copy of the pool, character by character. The walk never touches
+// (an apostrophe, an accent) are ruled out by the same test when the pool holds nothing besides
+// "A" to "Z", and otherwise, if their letters pass, tried against a working copy of the pool,
+// character by character. The walk never touches
 // the dictionary's own strings. The index is rebuilt whenever the dictionary's stamp changes.
 
 bool IsPlainLetter(unsigned char c) {
@@ -36,8 +38,9 @@ std::uint32_t LetterBit(unsigned char c) {
     return 1u << (c - 'A');
 }
 
-// In a word's letter set: the word holds something besides "A" to "Z". Every pool has it too, so
-// such words always pass the first test and are then tried character by character.
+// In a letter set: the word or pool holds something besides "A" to "Z". A pool without it rules
+// out every such word at once; with it, such words that pass the letter sets are tried character
+// by character.
 constexpr std::uint32_t kNotPlain = 1u << 31;
 
 // The texts of the words end with this many spare bytes, so that any word among them can be
@@ -73,9 +76,8 @@ void Summarise(std::string_view word, SameLength& into) {
     for (const char ch : word) {
         const auto u = static_cast<unsigned char>(ch);
         if (!IsPlainLetter(u)) {
-            letters = kNotPlain;
-            repeated = 0;
-            break;
+            letters |= kNotPlain;
+            continue;
         }
         if ((letters & LetterBit(u)) != 0) repeated |= LetterBit(u);
         letters |= LetterBit(u);
@@ -134,8 +136,8 @@ const AnagramIndex& IndexFor(const WordList& dictionary) {
 struct Pool {
     std::string_view text;
     std::array<std::uint8_t, 256> counts{};
-    std::uint32_t letters = kNotPlain;  // the letters "A" to "Z" it holds
-    std::uint32_t repeated = 0;         // those it holds more than once
+    std::uint32_t letters = 0;   // the letters "A" to "Z" it holds, and kNotPlain
+    std::uint32_t repeated = 0;  // the letters it holds more than once
 
     explicit Pool(std::string_view letters_in) : text(ShortText(letters_in, kLetterPoolLimit)) {
         for (const char ch : text) {
@@ -144,6 +146,8 @@ struct Pool {
             if (IsPlainLetter(u)) {
                 if ((letters & LetterBit(u)) != 0) repeated |= LetterBit(u);
                 letters |= LetterBit(u);
+            } else {
+                letters |= kNotPlain;
             }
         }
     }
@@ -206,7 +210,7 @@ void Match(const Pool& pool, const SameLength& same, std::vector<std::uint32_t>&
     for (std::size_t k = 0; k < n; ++k) {
         const std::uint32_t i = out[k];
         const std::string_view word = same.Text(i);
-        if (letters[i] == kNotPlain) {
+        if ((letters[i] & kNotPlain) != 0) {
             if (!pool.Spells(word)) continue;
             m.allPlain = false;
             m.lineBreaks = m.lineBreaks || word.find_first_of("\r\n") != word.npos;
