@@ -38,10 +38,14 @@ std::uint32_t LetterBit(unsigned char c) {
     return 1u << (c - 'A');
 }
 
-// In a letter set: the word or pool holds something besides "A" to "Z". A pool without it rules
-// out every such word at once; with it, such words that pass the letter sets are tried character
-// by character.
+// In a letter set: the word or pool holds something besides "A" to "Z" (and NUL). A pool without it
+// rules out every such word at once; with it, such words that pass the letter sets are tried
+// character by character.
 constexpr std::uint32_t kNotPlain = 1u << 31;
+// In a word's letter set: it holds a NUL, which matches any pool character already used (those are
+// blanked out with NUL). Every pool has it, so the test lets such words through to be tried.
+constexpr std::uint32_t kHoldsNul = 1u << 30;
+constexpr std::uint32_t kTried = kNotPlain | kHoldsNul;
 
 // The texts of the words end with this many spare bytes, so that any word among them can be
 // copied with one fixed-size move of kWordMove bytes.
@@ -76,7 +80,7 @@ void Summarise(std::string_view word, SameLength& into) {
     for (const char ch : word) {
         const auto u = static_cast<unsigned char>(ch);
         if (!IsPlainLetter(u)) {
-            letters |= kNotPlain;
+            letters |= u == 0 ? kHoldsNul : kNotPlain;
             continue;
         }
         if ((letters & LetterBit(u)) != 0) repeated |= LetterBit(u);
@@ -136,8 +140,8 @@ const AnagramIndex& IndexFor(const WordList& dictionary) {
 struct Pool {
     std::string_view text;
     std::array<std::uint8_t, 256> counts{};
-    std::uint32_t letters = 0;   // the letters "A" to "Z" it holds, and kNotPlain
-    std::uint32_t repeated = 0;  // the letters it holds more than once
+    std::uint32_t letters = kHoldsNul;  // the letters "A" to "Z" it holds, and kNotPlain
+    std::uint32_t repeated = 0;         // the letters it holds more than once
 
     explicit Pool(std::string_view letters_in) : text(ShortText(letters_in, kLetterPoolLimit)) {
         for (const char ch : text) {
@@ -210,7 +214,7 @@ void Match(const Pool& pool, const SameLength& same, std::vector<std::uint32_t>&
     for (std::size_t k = 0; k < n; ++k) {
         const std::uint32_t i = out[k];
         const std::string_view word = same.Text(i);
-        if ((letters[i] & kNotPlain) != 0) {
+        if ((letters[i] & kTried) != 0) {
             if (!pool.Spells(word)) continue;
             m.allPlain = false;
             m.lineBreaks = m.lineBreaks || word.find_first_of("\r\n") != word.npos;

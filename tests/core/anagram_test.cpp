@@ -176,6 +176,19 @@ TEST(AnagramFinder, FollowsTheDictionaryWhenItChanges) {
     EXPECT_EQ(lists.Find("TEA").grouped, Grouped({{3, {"ATE"}}}));
 }
 
+// A NUL in an item (only Add can put one there) matches a pool character that the item has used
+// already, since a used character is blanked out with NUL; a pool of letters alone still finds it.
+// (Found by anagram_fuzz.)
+TEST(AnagramFinder, NulInAnItemMatchesAUsedPoolCharacter) {
+    WordList dictionary;
+    dictionary.Add(std::string("J\0", 2));
+    dictionary.Add(std::string("\0J", 2));
+    WordListSet groups;
+    CreateWordLists(groups);
+    EXPECT_EQ(FindAnagrams("JX", false, dictionary, groups).grouped,
+              Grouped({{2, {std::string("J\0", 2)}}}));
+}
+
 // --- Agreement with the plain finder ------------------------------------------------------------
 
 // `reused` carries the texts of earlier runs, as the window's does from keystroke to keystroke.
