@@ -27,8 +27,8 @@ std::string_view ShortText(std::string_view text, std::size_t limit) {
 // once: for a word of "A" to "Z" alone these settle most cases with two AND operations. Other items
 // (an apostrophe, an accent) are ruled out by the same test when the pool holds nothing besides
 // "A" to "Z", and otherwise, if their letters pass, tried against a working copy of the pool,
-// character by character. The walk never touches
-// the dictionary's own strings. The index is rebuilt whenever the dictionary's stamp changes.
+// character by character. The walk never touches the dictionary's own strings. The index is
+// rebuilt whenever the dictionary's stamp changes.
 
 bool IsPlainLetter(unsigned char c) {
     return c >= 'A' && c <= 'Z';
@@ -140,7 +140,7 @@ const AnagramIndex& IndexFor(const WordList& dictionary) {
 struct Pool {
     std::string_view text;
     std::array<std::uint8_t, 256> counts{};
-    std::uint32_t letters = kHoldsNul;  // the letters "A" to "Z" it holds, and kNotPlain
+    std::uint32_t letters = kHoldsNul;  // the letters "A" to "Z" it holds; kNotPlain for others
     std::uint32_t repeated = 0;         // the letters it holds more than once
 
     explicit Pool(std::string_view letters_in) : text(ShortText(letters_in, kLetterPoolLimit)) {
