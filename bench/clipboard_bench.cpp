@@ -10,12 +10,12 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <optional>
 #include <string>
 
+#include "big_words.h"
 #include "dictionary.h"
 #include "fake_clipboard.h"
 #include "search.h"
@@ -25,7 +25,7 @@ namespace {
 
 using namespace quorvel;
 
-std::string gWordsPath = "/usr/share/dict/british-english-insane";
+std::string gWordsPath = BigWordsPath();
 
 constexpr const char* kTwentyLetters = "ABCDEFGHILMNOPRSTUWY";
 
@@ -173,11 +173,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s [benchmark flags] [word list]\n", argv[0]);
         return 2;
     }
-    if (argc == 2) {
-        gWordsPath = argv[1];
-    } else if (const char* path = std::getenv("QUORVEL_BIG_WORDS"); path != nullptr && *path) {
-        gWordsPath = path;
-    }
+    if (argc == 2) gWordsPath = argv[1];
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -13,6 +13,7 @@
 
 #include "FormMain.h"
 #include "QtClipboard.h"
+#include "big_words.h"
 #include "fake_clipboard.h"
 #include "recording_dialogs.h"
 #include "shuffled_words.h"
@@ -125,15 +126,12 @@ void LoadFiftyMegabytesThroughTheButton(benchmark::State& state) {
 BENCHMARK(LoadFiftyMegabytesThroughTheButton)->Unit(benchmark::kMillisecond);
 
 // Debian's wbritish-insane (about 650,000 entries) put on Qt's clipboard as another program leaves
-// it, loaded by the load button, then a keystroke over it, what it changed drawn. The list is
-// $QUORVEL_BIG_WORDS, else the package's file; without one the benchmark is skipped. scripts/bench
-// runs it apart, with the 50 MB load, since it changes the dictionary.
+// it, loaded by the load button, then a keystroke over it, what it changed drawn (the list as
+// BigWordsPath finds it; without one the benchmark is skipped). scripts/bench runs it apart, with
+// the 50 MB load, since it changes the dictionary.
 OpenWindow* BigListWindow() {
     if (!gBigListWindow) {
-        const QByteArray path = qEnvironmentVariableIsEmpty("QUORVEL_BIG_WORDS")
-                                    ? QByteArray("/usr/share/dict/british-english-insane")
-                                    : qgetenv("QUORVEL_BIG_WORDS");
-        QFile file(QString::fromLocal8Bit(path));
+        QFile file(QString::fromStdString(BigWordsPath()));
         if (!file.open(QIODevice::ReadOnly)) return nullptr;
         QGuiApplication::clipboard()->setText(QString::fromUtf8(file.readAll()));
         auto window = std::make_unique<OpenWindow>(true);
