@@ -15,7 +15,7 @@ int main(int argc, char* argv[]) {
     QWidget window;
     window.resize(695, 617);
     if (withText) new QLabel(QStringLiteral("Total words found"), &window);
-    ExitAfterFirstPaint exit(&window);
+    quorvel::ExitAfterFirstPaint exit(&window);
     window.show();
     return QApplication::exec();
 }

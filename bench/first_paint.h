@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace quorvel {
+
 class ExitAfterFirstPaint final : public QObject {
   public:
     explicit ExitAfterFirstPaint(QWidget* window) : window_(window) {
@@ -36,3 +38,5 @@ class ExitAfterFirstPaint final : public QObject {
     QWidget* window_;
     bool seen_ = false;
 };
+
+}  // namespace quorvel

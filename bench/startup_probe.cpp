@@ -2,20 +2,21 @@
 // ended at the window's first paint: its run time is the program's time to a painted window.
 #include <QApplication>
 
-#include "Dialogs.h"
-#include "FormMain.h"
-#include "QtClipboard.h"
-#include "Startup.h"
+#include "dialogs.h"
 #include "first_paint.h"
+#include "form_main.h"
+#include "qt_clipboard.h"
+#include "startup.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    SetUpApplication();
+    quorvel::SetUpApplication();
 
-    QtDialogs dialogs;
+    quorvel::QtDialogs dialogs;
     quorvel::QtClipboard clipboard;
-    TfrmAnagram frmAnagram(Platform{dialogs, quorvel::ProgramResources(), clipboard});
-    ExitAfterFirstPaint exit(&frmAnagram);
+    quorvel::TfrmAnagram frmAnagram(
+        quorvel::Platform{dialogs, quorvel::ProgramResources(), clipboard});
+    quorvel::ExitAfterFirstPaint exit(&frmAnagram);
     frmAnagram.show();
     return QApplication::exec();
 }

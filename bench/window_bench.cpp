@@ -11,10 +11,10 @@
 #include <QTest>
 #include <memory>
 
-#include "FormMain.h"
-#include "QtClipboard.h"
 #include "big_words.h"
 #include "fake_clipboard.h"
+#include "form_main.h"
+#include "qt_clipboard.h"
 #include "recording_dialogs.h"
 #include "shuffled_words.h"
 
@@ -25,7 +25,7 @@ using namespace quorvel;
 constexpr const char* kTwentyLetters = "ABCDEFGHILMNOPRSTUWY";
 
 struct OpenWindow {
-    RecordingDialogs dialogs;
+    fakes::RecordingDialogs dialogs;
     fakes::FakeClipboard fakeClipboard;
     QtClipboard qtClipboard;
     std::unique_ptr<TfrmAnagram> form;
@@ -111,7 +111,7 @@ BENCHMARK_CAPTURE(Keystroke, twenty_letters_changed_parts, kTwentyLetters, Drawn
 // summary made. scripts/bench runs it apart (--benchmark_filter=LoadFifty), since it leaves the
 // process big and changes the dictionary that the keystrokes above run over.
 void LoadFiftyMegabytesThroughTheButton(benchmark::State& state) {
-    RecordingDialogs dialogs;
+    fakes::RecordingDialogs dialogs;
     QtClipboard clipboard;
     TfrmAnagram form(Platform{dialogs, ProgramResources(), clipboard});
     QGuiApplication::clipboard()->setText(

@@ -15,8 +15,8 @@
 #include <memory>
 #include <random>
 
-#include "FormMain.h"
-#include "QtClipboard.h"
+#include "form_main.h"
+#include "qt_clipboard.h"
 #include "missing_resources.h"
 #include "recording_dialogs.h"
 #include "search.h"
@@ -82,7 +82,7 @@ class HostileInput : public ::testing::Test {
         EXPECT_TRUE(Text("Label1").startsWith(QLatin1String("Total= ")));
     }
 
-    RecordingDialogs dialogs_;
+    fakes::RecordingDialogs dialogs_;
     QtClipboard clipboard_;
     std::unique_ptr<TfrmAnagram> form_;
 };

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "Latin1Text.h"
-#include "QtClipboard.h"
+#include "latin1_text.h"
+#include "qt_clipboard.h"
 #include "dictionary.h"
 
 namespace quorvel {

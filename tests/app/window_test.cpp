@@ -19,9 +19,9 @@
 #include <memory>
 #include <tuple>
 
-#include "Dialogs.h"
-#include "FormMain.h"
-#include "Latin1Text.h"
+#include "dialogs.h"
+#include "form_main.h"
+#include "latin1_text.h"
 #include "fake_clipboard.h"
 #include "missing_resources.h"
 #include "recording_dialogs.h"
@@ -76,7 +76,7 @@ class Window : public ::testing::Test {
         return FindAnagrams(pool, byLastLetter, WordLists[1], scratch);
     }
 
-    RecordingDialogs dialogs_;
+    fakes::RecordingDialogs dialogs_;
     fakes::FakeClipboard clipboard_;
     std::unique_ptr<TfrmAnagram> form_;
 };
@@ -449,7 +449,7 @@ TEST_F(Window, ControlsFollowTheirEdgesWhenTheWindowIsResized) {
 
 TEST_F(Window, MissingWordListIsReportedAndTheWindowStillWorks) {
     form_.reset();
-    const MissingResources missing;
+    const fakes::MissingResources missing;
     Open(missing);
     EXPECT_EQ(dialogs_.errors, QStringList{QStringLiteral("Resource ENGWORDS not found.")});
     // The error came while the window was being made, under the start-up hourglass.
@@ -532,7 +532,7 @@ TEST_F(Window, AClipboardThatCannotBeOpenedChangesNothing) {
 
 TEST_F(Window, WithoutTheWordListALoadFromTheClipboardMakesItUsable) {
     form_.reset();
-    const MissingResources missing;
+    const fakes::MissingResources missing;
     Open(missing);
     ShowPage(1);
     clipboard_.HoldText("loop\npolo\npool\n");

@@ -3,10 +3,14 @@
 
 #include "dictionary.h"
 
-class MissingResources final : public quorvel::ResourceLookup {
+namespace quorvel::fakes {
+
+class MissingResources final : public ResourceLookup {
   public:
     std::optional<std::span<const char>> FindBlock(std::string_view,
                                                    std::string_view) const override {
         return std::nullopt;
     }
 };
+
+}  // namespace quorvel::fakes

@@ -7,7 +7,9 @@
 #include <QStringList>
 #include <vector>
 
-#include "Dialogs.h"
+#include "dialogs.h"
+
+namespace quorvel::fakes {
 
 class RecordingDialogs final : public Dialogs {
   public:
@@ -31,3 +33,5 @@ class RecordingDialogs final : public Dialogs {
         cursors.push_back(cursor ? cursor->shape() : Qt::ArrowCursor);
     }
 };
+
+}  // namespace quorvel::fakes

@@ -1,7 +1,9 @@
 // Typed characters and the upper case of the edit fields.
-#include "KeyInput.h"
+#include "key_input.h"
 
 #include <QKeyEvent>
+
+namespace quorvel {
 
 TypedKeys TypedCharacters(const QKeyEvent& event) {
     auto control = [](int code) {
@@ -55,3 +57,5 @@ QValidator::State UpperCaseValidator::validate(QString& input, int& /*position*/
     input = UpperCaseLatin1(input);
     return Acceptable;
 }
+
+}  // namespace quorvel

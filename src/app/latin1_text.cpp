@@ -1,5 +1,5 @@
 // Conversions between Qt's texts and the core's.
-#include "Latin1Text.h"
+#include "latin1_text.h"
 
 #include "big_blocks.h"
 

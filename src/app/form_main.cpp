@@ -1,5 +1,5 @@
 // The main window's handlers.
-#include "FormMain.h"
+#include "form_main.h"
 
 #include <QApplication>
 #include <QFont>
@@ -10,15 +10,15 @@
 #include <QShowEvent>
 #include <exception>
 
-#include "Dialogs.h"
-#include "KeyInput.h"
-#include "Latin1Text.h"
+#include "dialogs.h"
+#include "key_input.h"
+#include "latin1_text.h"
 #include "search.h"
-#include "ui_FormMain.h"
+#include "ui_form_main.h"
 
-using namespace quorvel;
+namespace quorvel {
 
-quorvel::WordListSet WordLists;
+WordListSet WordLists;
 
 namespace {
 
@@ -274,3 +274,5 @@ bool TfrmAnagram::FilterKeys(QObject* field, QEvent* event, KeyPressHandler hand
     }
     return false;
 }
+
+}  // namespace quorvel

@@ -4,6 +4,8 @@
 #include <QPlainTextEdit>
 #include <string_view>
 
+namespace quorvel {
+
 // A plain text box whose whole text is replaced at once by lists of many thousand lines, on every
 // keystroke. QTextDocument pays for every block (paragraph) it holds, about a microsecond each to
 // insert and as much again to format and to drop, so a list of 15,000 words would cost tens of
@@ -32,3 +34,5 @@ class TextBox : public QPlainTextEdit {
   protected:
     void changeEvent(QEvent* event) override;
 };
+
+}  // namespace quorvel

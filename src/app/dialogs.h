@@ -6,6 +6,8 @@
 
 class QWidget;
 
+namespace quorvel {
+
 class Dialogs {
   public:
     virtual ~Dialogs() = default;
@@ -30,3 +32,5 @@ QString ApplicationTitle();
 // An error's message as the error box shows it: with a full stop added, unless it ends in one or in
 // a character of a lower code (a blank, "!", ",", "-" ...).
 QString ErrorBoxText(const QString& message);
+
+}  // namespace quorvel

@@ -5,25 +5,28 @@
 #include <QWidget>
 #include <memory>
 
-#include "FormLayout.h"
 #include "dictionary.h"
+#include "form_layout.h"
 #include "search.h"
 
 namespace Ui {
 class TfrmAnagram;
 }
-class Dialogs;
 class QMenu;
+
+namespace quorvel {
+
+class Dialogs;
 
 // The program's word lists: slot 1 the dictionary, slots 2 to 12 the anagram finder's length
 // groups. Made by FormCreate and freed by FormDestroy.
-extern quorvel::WordListSet WordLists;
+extern WordListSet WordLists;
 
 // The services of the platform the window relies on; tests give it doubles.
 struct Platform {
     Dialogs& dialogs;
-    const quorvel::ResourceLookup& resources;
-    quorvel::Clipboard& clipboard;
+    const ResourceLookup& resources;
+    Clipboard& clipboard;
 };
 
 class TfrmAnagram : public QWidget {
@@ -78,5 +81,7 @@ class TfrmAnagram : public QWidget {
     std::unique_ptr<Anchors> anchors_;
     bool shown_ = false;
     // The anagram finder's last texts, kept only so that the next run can reuse their storage.
-    quorvel::AnagramLists anagrams_;
+    AnagramLists anagrams_;
 };
+
+}  // namespace quorvel

@@ -1,11 +1,11 @@
 // QtClipboard over QGuiApplication::clipboard(), and the Latin-1 conversion at its edge.
-#include "QtClipboard.h"
+#include "qt_clipboard.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
 
-#include "Latin1Text.h"
+#include "latin1_text.h"
 
 namespace quorvel {
 

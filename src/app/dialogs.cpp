@@ -1,10 +1,12 @@
 // The boxes on screen, the application title and the error box's text.
-#include "Dialogs.h"
+#include "dialogs.h"
 
 #include <QApplication>
 #include <QCursor>
 #include <QFileInfo>
 #include <QMessageBox>
+
+namespace quorvel {
 
 namespace {
 
@@ -43,3 +45,5 @@ QString ErrorBoxText(const QString& message) {
     if (message.isEmpty() || message.back() <= QLatin1Char('.')) return message;
     return message + QLatin1Char('.');
 }
+
+}  // namespace quorvel

@@ -1,11 +1,13 @@
 // The text box that takes long lists of lines fast.
-#include "TextBox.h"
+#include "text_box.h"
 
 #include <QEvent>
 #include <QFontInfo>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+
+namespace quorvel {
 
 namespace {
 
@@ -67,3 +69,5 @@ void TextBox::SetLatin1Lines(std::string_view text) {
     doc->setModified(false);
     setTextCursor(QTextCursor(doc));
 }
+
+}  // namespace quorvel

@@ -2,4 +2,8 @@
 // entry and its icon. Shared by main() and the start-up benchmark, which must start the same way.
 #pragma once
 
+namespace quorvel {
+
 void SetUpApplication();
+
+}  // namespace quorvel

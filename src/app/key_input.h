@@ -7,6 +7,8 @@
 
 class QKeyEvent;
 
+namespace quorvel {
+
 // What a key press types, in Latin-1. Control keys type the control character they produce:
 // Backspace 8, Tab 9, Enter 13, Escape 27, Ctrl with a letter 1 to 26 (Ctrl+C 3, Ctrl+V 22,
 // Ctrl+X 24, Ctrl+Z 26). Keys such as the arrows, Home, End, Insert and Delete type nothing.
@@ -25,3 +27,5 @@ class UpperCaseValidator final : public QValidator {
     using QValidator::QValidator;
     State validate(QString& input, int& position) const override;
 };
+
+}  // namespace quorvel

@@ -1,9 +1,11 @@
 // Font heights in pixels and anchored edges.
-#include "FormLayout.h"
+#include "form_layout.h"
 
 #include <QLabel>
 #include <QVariant>
 #include <algorithm>
+
+namespace quorvel {
 
 void ApplyFontPixels(QWidget* root) {
     QList<QWidget*> widgets = root->findChildren<QWidget*>();
@@ -59,3 +61,5 @@ void Anchors::Apply(QSize size) const {
         a.widget->setGeometry(r);
     }
 }
+
+}  // namespace quorvel

@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <vector>
 
+namespace quorvel {
+
 // Gives `root` and every widget under it that has "fontPixels" a font of that many pixels.
 void ApplyFontPixels(QWidget* root);
 
@@ -31,3 +33,5 @@ class Anchors {
     std::vector<Anchored> anchored_;
     QSize designSize_;
 };
+
+}  // namespace quorvel

@@ -1,8 +1,10 @@
 // The application's desktop entry and icon.
-#include "Startup.h"
+#include "startup.h"
 
 #include <QApplication>
 #include <QIcon>
+
+namespace quorvel {
 
 void SetUpApplication() {
     QGuiApplication::setDesktopFileName(
@@ -14,3 +16,5 @@ void SetUpApplication() {
     }
     QApplication::setWindowIcon(icon);
 }
+
+}  // namespace quorvel
