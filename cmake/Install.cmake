@@ -1,5 +1,5 @@
-# Where `cmake --install` puts Quorvel (programs, manual page, menu entry, icons, the word list's
-# copyright notice), and the Debian package that cpack makes of the same tree.
+# Where `cmake --install` puts Quorvel (programs, manual page, menu entry, icons, the copyright
+# file), and the Debian package that cpack makes of the same tree.
 include(GNUInstallDirs)
 
 set(QUORVEL_RESOURCES ${PROJECT_SOURCE_DIR}/resources)
@@ -19,8 +19,18 @@ add_custom_target(quorvel_manpage ALL DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/quorve
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/quorvel-find.1.gz
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
-# The word list's licence asks that its notice go with every copy.
-install(FILES ${QUORVEL_RESOURCES}/engwords-COPYRIGHT.txt
+# The copyright file Debian packages carry, covering the program and the word list (whose licence
+# asks that its notice go with every copy), made from LICENSE and the word list's notice.
+add_custom_command(
+    OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/copyright
+    COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
+            -DOUTPUT=${CMAKE_CURRENT_BINARY_DIR}/copyright
+            -P ${PROJECT_SOURCE_DIR}/cmake/make_copyright.cmake
+    DEPENDS ${PROJECT_SOURCE_DIR}/LICENSE ${QUORVEL_RESOURCES}/engwords-COPYRIGHT.txt
+            ${PROJECT_SOURCE_DIR}/cmake/make_copyright.cmake
+    VERBATIM)
+add_custom_target(quorvel_copyright ALL DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/copyright)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/copyright
         DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/quorvel)
 
 # The menu entry, the software-centre description and the icon belong to the window: without it
@@ -62,13 +72,12 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Quorvel developers")
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-# dpkg-shlibdeps adds every library the programs link, with its least version.
+# dpkg-shlibdeps adds every library the programs link, with its least version: the Qt libraries
+# among them (on Debian 12 libqt6gui6 also carries the X11 platform plugin, xcb). What no library
+# lookup can find is named here: the fonts that match the layout's Arial and Courier New.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# What the window needs, named too: the Qt libraries it is built on (on Debian 12 libqt6gui6 also
-# carries the X11 platform plugin, xcb) and the fonts that match its layout's Arial and Courier
-# New, which no library lookup can find.
 if(TARGET quorvel)
-    set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6core6, libqt6gui6, libqt6widgets6, fonts-liberation")
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
 endif()
 
 include(CPack)

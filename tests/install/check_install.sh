@@ -20,7 +20,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 # Every file, and nothing else: a stray install() elsewhere would ship in the package.
 expected=(
     bin/quorvel-find
-    share/doc/quorvel/engwords-COPYRIGHT.txt
+    share/doc/quorvel/copyright
     share/man/man1/quorvel-find.1.gz
 )
 if [ "$window" = 1 ]; then
@@ -42,6 +42,18 @@ total=$("$prefix/bin/quorvel-find" anagram TEA | tail -n 1) || true
 if [ "$window" = 1 ]; then
     [ -x "$prefix/bin/quorvel" ] || fail "bin/quorvel is not executable"
 fi
+
+# The copyright file covers the program and the word list, in Debian's machine-readable format,
+# with the word list's whole notice.
+copyright=$prefix/share/doc/quorvel/copyright
+head -n 1 "$copyright" | grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+    fail "the copyright file does not open with its Format line"
+for field in 'Files: \*' 'Files: resources/engwords.txt' 'License: MIT' 'License: SCOWL'; do
+    grep -qx "$field" "$copyright" || fail "the copyright file lacks '$field'"
+done
+diff <(sed 's/^/ /; s/^ $/ ./' "$resources/engwords-COPYRIGHT.txt") \
+    <(sed -n '/^License: SCOWL$/,/^License: MIT$/p' "$copyright" | sed '1,4d; $d' | sed '$d') >/dev/null ||
+    fail "the copyright file does not carry the word list's notice whole"
 
 # The manual page is found under its name and renders without complaint.
 page=$prefix/share/man/man1/quorvel-find.1.gz
@@ -69,6 +81,10 @@ appstreamcli validate --no-net "$metainfo" >/dev/null || {
     appstreamcli validate --no-net "$metainfo"
     fail "appstreamcli validate $metainfo"
 }
+# Software centres show the releases; the pedantic check asks for them.
+if appstreamcli validate --pedantic --no-net "$metainfo" | grep -q 'releases-info-missing'; then
+    fail "the metainfo has no release information"
+fi
 if [ "$window" = 1 ]; then
     # Across the files: the metainfo's launcher exists, and so do the entry's program and icon.
     appstreamcli validate-tree --no-net "$prefix" >/dev/null || {
