@@ -59,7 +59,7 @@ set(CPACK_PACKAGE_VENDOR "Quorvel developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "anagram finder and word search for word games")
 # Debian shows the long description as it stands, so its lines are kept short.
 string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
-    "Quorvel carries an English word list of over 72,000 words. It lists every"
+    "Quorvel carries an English word list of over 61,000 words. It lists every"
     "word that can be spelled from a pool of letters, grouped by length, as you"
     "type; it finds the words that fit a pattern in which a question mark stands"
     "for any one letter, or that end with, contain or begin with a fragment; and"

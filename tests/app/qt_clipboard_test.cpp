@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "dictionary.h"
 #include "latin1_text.h"
 #include "qt_clipboard.h"
-#include "dictionary.h"
 
 namespace quorvel {
 namespace {
@@ -105,10 +105,10 @@ TEST(QtClipboard, DictionarySavedAndLoadedBackIsTheSame) {
     LoadBuiltInWords(dictionary, ProgramResources());
     QtClipboard clipboard;
     EXPECT_EQ(SaveDictionary(dictionary, clipboard), "Dictionary was saved into the clipboard");
-    EXPECT_EQ(SystemClipboard().text().size(), 732268);
+    EXPECT_EQ(SystemClipboard().text().size(), 634837);
 
     WordList loaded;
-    EXPECT_EQ(LoadDictionary(loaded, clipboard), "72327 words were entered");
+    EXPECT_EQ(LoadDictionary(loaded, clipboard), "61507 words were entered");
     EXPECT_TRUE(std::equal(loaded.Items().begin(), loaded.Items().end(), dictionary.Items().begin(),
                            dictionary.Items().end()));
 }

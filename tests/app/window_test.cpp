@@ -20,9 +20,9 @@
 #include <tuple>
 
 #include "dialogs.h"
+#include "fake_clipboard.h"
 #include "form_main.h"
 #include "latin1_text.h"
-#include "fake_clipboard.h"
 #include "missing_resources.h"
 #include "recording_dialogs.h"
 #include "search.h"
@@ -110,7 +110,7 @@ TEST_F(Window, StartsWithTheLayoutsValuesAndTheDictionaryLoaded) {
 
     EXPECT_TRUE(dialogs_.errors.isEmpty());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);  // the hourglass is gone once shown
-    EXPECT_EQ(WordLists[1].Count(), 72327);
+    EXPECT_EQ(WordLists[1].Count(), 61507);
     EXPECT_TRUE(WordLists[1].Sorted());
     for (int n = 2; n <= 12; ++n) {
         EXPECT_EQ(WordLists[n].Count(), 0);
@@ -269,11 +269,11 @@ TEST_F(Window, InteractiveModeRerunsTheFinderWhileTwoOrMoreCharactersRemain) {
     Type(field, QStringLiteral("t"));
     const AnagramLists at = Expected("AT", false);
     EXPECT_EQ(Memo("Memo1"), FromLatin1Lines(at.grouped));
-    EXPECT_EQ(Text("Label1"), QStringLiteral("Total= 24"));
+    EXPECT_EQ(Text("Label1"), QStringLiteral("Total= 23"));  // AT
     Type(field, QStringLiteral("e"));
     const AnagramLists ate = Expected("ATE", false);
     EXPECT_EQ(Memo("Memo1"), FromLatin1Lines(ate.grouped));
-    EXPECT_EQ(Text("Label1"), QStringLiteral("Total= 29"));
+    EXPECT_EQ(Text("Label1"), QStringLiteral("Total= 27"));  // AT, ATE, EAT, ETA, TEA
     EXPECT_EQ(Memo("Memo2"), FromLatin1Lines(ate.flowed));
 
     QTest::keyClick(field, Qt::Key_Backspace);  // two characters left: a run
@@ -281,11 +281,11 @@ TEST_F(Window, InteractiveModeRerunsTheFinderWhileTwoOrMoreCharactersRemain) {
     QTest::keyClick(field, Qt::Key_Backspace);  // one left: the results stay
     EXPECT_EQ(Text("Label2"), QStringLiteral("1"));
     EXPECT_EQ(Memo("Memo1"), FromLatin1Lines(at.grouped));
-    EXPECT_EQ(Text("Label1"), QStringLiteral("Total= 24"));
+    EXPECT_EQ(Text("Label1"), QStringLiteral("Total= 23"));
 }
 
 // The text boxes hold long lists a few dozen lines to a document block: the longest pool's list
-// (some 15,000 lines) must read back whole, and scroll over every line, not one per block.
+// (some 12,000 lines) must read back whole, and scroll over every line, not one per block.
 TEST_F(Window, TheLongestPoolsListsReadBackWholeAndScrollOverEveryLine) {
     QLineEdit* field = Edit("Edit1");
     ClearField(field);
@@ -310,7 +310,7 @@ TEST_F(Window, WithoutInteractiveModeOnlyTheButtonAndTheSortBoxRunTheFinder) {
     EXPECT_TRUE(Memo("Memo1").isEmpty());
 
     QTest::mouseClick(Get<QPushButton>("Button2"), Qt::LeftButton);
-    EXPECT_EQ(Text("Label1"), QStringLiteral("Total= 29"));
+    EXPECT_EQ(Text("Label1"), QStringLiteral("Total= 27"));
 
     // The sort box runs the finder with the current letters, even with fewer than two.
     QTest::mouseClick(Get<QCheckBox>("cbsort2ndletter"), Qt::LeftButton);
@@ -481,7 +481,7 @@ TEST_F(Window, SaveCopiesTheDictionaryAndSaysSo) {
     QTest::mouseClick(Get<QPushButton>("btnsavedic"), Qt::LeftButton);
     ASSERT_EQ(clipboard_.TextsSet().size(), 1u);
     EXPECT_EQ(clipboard_.TextsSet()[0], WordLists[1].Text());
-    EXPECT_EQ(clipboard_.TextsSet()[0].size(), 732268u);
+    EXPECT_EQ(clipboard_.TextsSet()[0].size(), 634837u);
     EXPECT_EQ(dialogs_.messages,
               QStringList{QStringLiteral("Dictionary was saved into the clipboard")});
 }
@@ -508,11 +508,12 @@ TEST_F(Window, LoadReplacesTheDictionaryForEveryLaterSearch) {
 
 TEST_F(Window, LoadWithoutTextOnTheClipboardDoesNothing) {
     ShowPage(1);
+    const std::string before = WordLists[1].Text();
     clipboard_.HoldNoText();
     QTest::mouseClick(Get<QPushButton>("btnloaddic"), Qt::LeftButton);
     EXPECT_TRUE(dialogs_.messages.isEmpty());
     EXPECT_TRUE(dialogs_.errors.isEmpty());
-    EXPECT_EQ(WordLists[1].Count(), 72327);
+    EXPECT_EQ(WordLists[1].Text(), before);
 }
 
 TEST_F(Window, AClipboardThatCannotBeOpenedChangesNothing) {

@@ -29,12 +29,12 @@ headers_from() {  # the header and empty line of each group from $1 to 12
     for n in $(seq "$1" 12); do printf '%s) \n\n' "$n"; done
 }
 
-expected_tea=$(printf '2) \nAT\nEA\nTA\n\n3) \nATE\nEAT\nETA\nTEA\n\n'; headers_from 4; printf 'Total= 29')
+expected_tea=$(printf '2) \nAT\n\n3) \nATE\nEAT\nETA\nTEA\n\n'; headers_from 4; printf 'Total= 27')
 check "anagram TEA" "$expected_tea" "$("$find_tool" anagram TEA)"
 check "pool is upper-cased" "$expected_tea" "$("$find_tool" anagram tea)"
 check "by last letter" "$(printf '3) \nETA\nTEA\nATE\nEAT')" \
     "$("$find_tool" anagram TEA --by-last-letter | sed -n '/^3) /,/^$/p' | sed '/^$/d')"
-check "flowed" "$(printf '\n\n2)   AT  EA  TA    \n\n3)   ATE  EAT  ETA  TEA    '; for n in $(seq 4 12); do printf '\n\n%s)     ' "$n"; done; printf '\nTotal= 29')" \
+check "flowed" "$(printf '\n\n2)   AT    \n\n3)   ATE  EAT  ETA  TEA    '; for n in $(seq 4 12); do printf '\n\n%s)     ' "$n"; done; printf '\nTotal= 27')" \
     "$("$find_tool" anagram --flowed TEA)"
 
 dict=$(printf 'tea\r\neat\r\nate\r\ncat\r\neat\r\n')
@@ -46,7 +46,7 @@ check "dictionary file up to its NUL" "$(printf '3) \nLOO\nLOP\n\n4) \nLOOP\nPOL
     "$("$find_tool" anagram LOOP --dict "$tmp/words" | sed -n '/^3) /,/^5) /p' | sed '$d')"
 check "a pool after --" "$(printf '9) \nCROSS-BUN')" \
     "$(printf 'cross-bun\n' | "$find_tool" --dict - anagram -- -CROSSBUN | sed -n '/^9) /,/^$/p' | sed '/^$/d')"
-check "built-in words" "72327 AACHEN ZYUGANOV" \
+check "built-in words" "61507 AARDVARK ZYGOTES" \
     "$("$find_tool" words | awk 'NR==1{f=$0} {l=$0} END{print NR, f, l}')"
 
 # The word searches print the entries found, then "Total=" and their number with no blank.
@@ -61,7 +61,7 @@ check "fragment --starts" "$(printf 'ONE\nONION\nTotal=2')" "$(search --starts f
 # The pattern search agrees with grep on the word list it is built from.
 words_file="$(dirname "$0")/../../resources/engwords.txt"
 check "pattern ???????MENT as grep sees it" \
-    "$(tr -d '\r' < "$words_file" | grep -x -i '.......ment' | tr a-z A-Z; echo "Total=59")" \
+    "$(tr -d '\r' < "$words_file" | grep -x -i '.......ment' | tr a-z A-Z; echo "Total=55")" \
     "$("$find_tool" pattern '???????MENT')"
 
 check_fails "no command" 2 "no command" "$find_tool"

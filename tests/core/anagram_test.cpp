@@ -66,17 +66,16 @@ std::string Grouped(const std::vector<std::pair<int, Items>>& groups) {
 TEST(AnagramFinder, TeaGivesTheWorkedTexts) {
     Lists lists;
     const AnagramLists found = lists.Find("TEA");
-    EXPECT_EQ(found.grouped, Grouped({{2, {"AT", "EA", "TA"}}, {3, {"ATE", "EAT", "ETA", "TEA"}}}));
-    EXPECT_EQ(found.total, "Total= 29");
-    std::string flowed = "\r\n\r\n2)   AT  EA  TA    \r\n\r\n3)   ATE  EAT  ETA  TEA    ";
+    EXPECT_EQ(found.grouped, Grouped({{2, {"AT"}}, {3, {"ATE", "EAT", "ETA", "TEA"}}}));
+    EXPECT_EQ(found.total, "Total= 27");
+    std::string flowed = "\r\n\r\n2)   AT    \r\n\r\n3)   ATE  EAT  ETA  TEA    ";
     for (int n = 4; n <= 12; ++n)
         flowed += "\r\n\r\n" + std::to_string(n) + ")     ";
     EXPECT_EQ(found.flowed, flowed);
 
     const AnagramLists byLast = lists.Find("TEA", true);
-    EXPECT_EQ(byLast.grouped,
-              Grouped({{2, {"EA", "TA", "AT"}}, {3, {"ETA", "TEA", "ATE", "EAT"}}}));
-    EXPECT_EQ(byLast.total, "Total= 29");
+    EXPECT_EQ(byLast.grouped, Grouped({{2, {"AT"}}, {3, {"ETA", "TEA", "ATE", "EAT"}}}));
+    EXPECT_EQ(byLast.total, "Total= 27");
 }
 
 TEST(AnagramFinder, EmptyOrOneLetterPoolGivesOnlyTheHeaders) {
@@ -96,9 +95,14 @@ TEST(AnagramFinder, EmptyOrOneLetterPoolGivesOnlyTheHeaders) {
 
 TEST(AnagramFinder, BuiltInListAnchors) {
     Lists lists;
+    // The start-up pool: ordinary words only, and none of eight letters (Thursday is a name).
     const AnagramLists thursday = lists.Find("THURSDAY");
-    EXPECT_NE(thursday.grouped.find("8) \r\nTHURSDAY\r\n"), std::string::npos);
-    EXPECT_EQ(thursday.total, "Total= 157");
+    EXPECT_TRUE(thursday.grouped.starts_with(
+        "2) \r\nAD\r\nAH\r\nAS\r\nAT\r\nHA\r\nSH\r\nUH\r\nUS\r\n\r\n3) \r\n"));
+    EXPECT_NE(
+        thursday.grouped.find("6) \r\nHYDRAS\r\nSTURDY\r\nTRASHY\r\n\r\n7) \r\n\r\n8) \r\n\r\n"),
+        std::string::npos);
+    EXPECT_EQ(thursday.total, "Total= 114");
 
     // Words of 13 letters or more are never listed, whatever the pool.
     const AnagramLists abbreviations = lists.Find("ABBREVIATIONS");
@@ -109,7 +113,8 @@ TEST(AnagramFinder, BuiltInListAnchors) {
     const AnagramLists twenty = lists.Find("ABCDEFGHILMNOPRSTUWY");
     EXPECT_EQ(lists.Find(std::string("ABCDEFGHILMNOPRSTUWY") + "ZZZZZ" + "ABC").grouped,
               lists.Find(std::string("ABCDEFGHILMNOPRSTUWY") + "ZZZZZ").grouped);
-    EXPECT_GT(twenty.grouped.size(), 100000u);
+    EXPECT_EQ(twenty.total, "Total= 11880");
+    EXPECT_GT(twenty.grouped.size(), 95000u);
 }
 
 struct FixtureCase {

@@ -162,8 +162,8 @@ TEST(SaveDictionary, BuiltInListIsOneCrLfLineAWordAndLoadsBackTheSame) {
 
     ASSERT_EQ(clipboard.TextsSet().size(), 1u);
     const std::string& text = clipboard.TextsSet()[0];
-    EXPECT_EQ(text.size(), 732268u);
-    ASSERT_TRUE(text.ends_with("ZYUGANOV\r\n"));
+    EXPECT_EQ(text.size(), 634837u);
+    ASSERT_TRUE(text.ends_with("ZYGOTES\r\n"));
     // Every CR is followed by LF and every LF follows a CR, one pair for each word.
     std::size_t pairs = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -174,10 +174,10 @@ TEST(SaveDictionary, BuiltInListIsOneCrLfLineAWordAndLoadsBackTheSame) {
             ASSERT_TRUE(text[i] != '\n' || (i > 0 && text[i - 1] == '\r')) << "at " << i;
         }
     }
-    EXPECT_EQ(pairs, 72327u);
+    EXPECT_EQ(pairs, 61507u);
 
     WordList loaded = SortedDictionary("old\r\n");
-    EXPECT_EQ(LoadDictionary(loaded, clipboard), "72327 words were entered");
+    EXPECT_EQ(LoadDictionary(loaded, clipboard), "61507 words were entered");
     EXPECT_EQ(ItemsOf(loaded), ItemsOf(dictionary));
     EXPECT_TRUE(loaded.Sorted());
 }

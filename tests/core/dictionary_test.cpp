@@ -58,13 +58,13 @@ TEST(BuiltInWords, LoadUpperCaseAndInWordOrder) {
     LoadBuiltInWords(dictionary, ProgramResources());
     const auto block = ProgramResources().FindBlock("ENGWORDS", "RCDATA_1");
     ASSERT_TRUE(block.has_value());
-    EXPECT_EQ(block->size(), 732268u);
+    EXPECT_EQ(block->size(), 634837u);
 
-    ASSERT_EQ(dictionary.Count(), 72327);
+    ASSERT_EQ(dictionary.Count(), 61507);
     EXPECT_TRUE(dictionary.Sorted());
     EXPECT_EQ(dictionary.DuplicatesPolicy(), Duplicates::Ignore);
-    EXPECT_EQ(dictionary.Get(0), "AACHEN");
-    EXPECT_EQ(dictionary.Get(dictionary.Count() - 1), "ZYUGANOV");
+    EXPECT_EQ(dictionary.Get(0), "AARDVARK");
+    EXPECT_EQ(dictionary.Get(dictionary.Count() - 1), "ZYGOTES");
     const auto items = dictionary.Items();
     EXPECT_TRUE(std::none_of(items.begin(), items.end(), [](const std::string& w) {
         return w.empty() || w.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ") != std::string::npos;

@@ -38,7 +38,7 @@ diff <(printf '%s\n' "${expected[@]}" | sort) <(cd "$prefix" && find . -type f -
 # The programs run from where they were installed (the word list is built into quorvel-find).
 [ -x "$prefix/bin/quorvel-find" ] || fail "bin/quorvel-find is not executable"
 total=$("$prefix/bin/quorvel-find" anagram TEA | tail -n 1) || true
-[ "$total" = "Total= 29" ] || fail "installed quorvel-find anagram TEA ended with '$total'"
+[ "$total" = "Total= 27" ] || fail "installed quorvel-find anagram TEA ended with '$total'"
 if [ "$window" = 1 ]; then
     [ -x "$prefix/bin/quorvel" ] || fail "bin/quorvel is not executable"
 fi
