@@ -46,7 +46,8 @@ class Composer {
         PushSlowly(c);
     }
 
-    // Characters that are all below U+0300, written in one go.
+    // Characters that are all below U+0300, written in one go: wbritish-insane (6.9 MB of UTF-8)
+    // decodes in 0.8 ms so, in 14 ms pushed character by character.
     template <typename Char>
     void PushRun(const Char* first, const Char* last) {
         if (first == last) return;
