@@ -14,6 +14,7 @@
 
 #include "dictionary.h"
 #include "search.h"
+#include "text_encoding.h"
 #include "wordlist.h"
 
 namespace {
@@ -164,7 +165,7 @@ int Run(const Request& r) {
     CreateWordLists(lists);
     WordList& dictionary = lists[WordListSet::kDictionary];
     if (r.dictFile) {
-        ReplaceWords(dictionary, ReadAll(*r.dictFile));
+        ReplaceWords(dictionary, DecodeWordListFile(ReadAll(*r.dictFile)));
     } else {
         LoadBuiltInWords(dictionary, ProgramResources());
     }

@@ -1,29 +1,14 @@
 // Conversions between Qt's texts and the core's.
 #include "latin1_text.h"
 
-#include "big_blocks.h"
+#include "text_encoding.h"
 
 namespace quorvel {
 
 std::string ToLatin1(const QString& text) {
-    // Text that is already composed (nearly all of it) is shared, not copied.
-    const QString composed = text.normalized(QString::NormalizationForm_C);
-    const qsizetype n = composed.size();
-    std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(n));
-    // A whole word list can come this way: its pages are written once, at once.
-    AdviseHugePages(bytes.data(), bytes.capacity());
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t unit = composed[i].unicode();
-        if (unit <= 0xFF) {
-            bytes += static_cast<char>(unit);
-            continue;
-        }
-        bytes += '?';
-        // The two halves of a surrogate pair are one character; a lone half is one "?" too.
-        if (QChar::isHighSurrogate(unit) && i + 1 < n && composed[i + 1].isLowSurrogate()) ++i;
-    }
-    return bytes;
+    // The core holds the rule, for word list files too; QString's units are UTF-16.
+    return SingleByteText(
+        {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())});
 }
 
 QString FromLatin1(std::string_view text) {

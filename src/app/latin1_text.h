@@ -8,10 +8,11 @@
 
 namespace quorvel {
 
-// `text` as Latin-1 bytes. A character from U+0000 to U+00FF is its own byte, so printable ASCII,
-// CR and LF pass unchanged; any other character becomes one "?". The text is composed first (NFC),
-// so an "e" followed by a combining acute accent is the one byte E9, and a character beyond U+FFFF
-// (an emoji, held as two UTF-16 units) is one "?" where QString::toLatin1 would give two.
+// `text` as Latin-1 bytes, as SingleByteText gives them. A character from U+0000 to U+00FF is its
+// own byte, so printable ASCII, CR and LF pass unchanged; any other character becomes one "?". The
+// text is composed first (NFC), so an "e" followed by a combining acute accent is the one byte E9,
+// and a character beyond U+FFFF (an emoji, held as two UTF-16 units) is one "?" where
+// QString::toLatin1 would give two.
 std::string ToLatin1(const QString& text);
 
 // `text` read as Latin-1: each byte is the character of the same code.

@@ -49,6 +49,35 @@ check "a pool after --" "$(printf '9) \nCROSS-BUN')" \
 check "built-in words" "61507 AARDVARK ZYGOTES" \
     "$("$find_tool" words | awk 'NR==1{f=$0} {l=$0} END{print NR, f, l}')"
 
+# Word list files in UTF-8, UTF-16 or Latin-1 give the program's single-byte words (accented
+# letters as Latin-1 bytes, a letter and its combining accent as one, other characters as "?"),
+# printed as they are under the C locale and compared byte for byte.
+check_bytes() {  # name, expected output (a printf format), command...
+    local name=$1 expected=$2
+    shift 2
+    printf "$expected" > "$tmp/expected"
+    LC_ALL=C "$@" > "$tmp/got"
+    cmp -s "$tmp/expected" "$tmp/got" || {
+        printf 'FAIL %s\n--- expected\n%s\n--- got\n%s\n' "$name" "$(od -c "$tmp/expected")" "$(od -c "$tmp/got")"
+        failures=$((failures + 1))
+    }
+}
+printf 'caf\xc3\xa9\nna\xc3\xafve\ncafe\xcc\x81\n\xce\xa9mega\n' > "$tmp/utf8"
+check_bytes "UTF-8 list" '?MEGA\nCAF\xe9\nCAF\xe9\nNA\xefVE\n' "$find_tool" --dict "$tmp/utf8" words
+check_bytes "UTF-8 list searched" 'CAF\xe9\nCAF\xe9\nTotal=2\n' "$find_tool" --dict "$tmp/utf8" pattern 'caf?'
+printf '\xef\xbb\xbfcaf\xc3\xa9\r\n' > "$tmp/utf8-mark"
+check_bytes "UTF-8 list with a byte-order mark" 'CAF\xe9\n' "$find_tool" --dict "$tmp/utf8-mark" words
+printf 'caf\xc3\xa9\n\xe9t\xe9\n' > "$tmp/utf8-bad"
+check_bytes "UTF-8 list with a bad byte, read as Latin-1" 'CAF\xc3\xa9\n\xe9T\xe9\n' \
+    "$find_tool" --dict "$tmp/utf8-bad" words
+printf 'caf\xe9\nna\xefve\n' > "$tmp/latin1"
+check_bytes "Latin-1 list" 'CAF\xe9\nNA\xefVE\n' "$find_tool" --dict "$tmp/latin1" words
+printf '\xff\xfec\0a\0f\0\xe9\0\r\0\n\0\xa9\x03\n\0' > "$tmp/utf16le"
+check_bytes "UTF-16 list, little-endian" '?\nCAF\xe9\n' "$find_tool" --dict "$tmp/utf16le" words
+printf '\xfe\xff\0c\0a\0f\0\xe9\0\n\x03\xa9' > "$tmp/utf16be"
+words_from_stdin() { "$find_tool" --dict - words < "$1"; }
+check_bytes "UTF-16 list, big-endian, on standard input" '?\nCAF\xe9\n' words_from_stdin "$tmp/utf16be"
+
 # The word searches print the entries found, then "Total=" and their number with no blank.
 search_dict=$(printf 'onion\nlemon\non\nbone\nc?t\ncat\n\nlemon\none\n')
 search() { printf '%s' "$search_dict" | "$find_tool" --dict - "$@"; }
