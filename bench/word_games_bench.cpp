@@ -71,7 +71,9 @@ void CountSpelledBench(benchmark::State& state, SpellQuery query) {
         benchmark::DoNotOptimize(CountSpelled(index, query));
 }
 // Goals: under 0.5 ms for a rack of seven with two blanks, 5 ms for a pool of twenty with two
-// blanks, 0.2 ms for a pattern of 8 squares with 3 letters fixed and a rack of seven.
+// blanks, 0.2 ms for a pattern of 8 squares with 3 letters fixed and a rack of seven. A rack of
+// seven tiles two of which are blanks, and seven letters with two blanks besides; the same for
+// twenty.
 BENCHMARK_CAPTURE(SpellBench, rack_of_seven_two_blanks, Rack("RTINS??"))
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(SpellBench, seven_letters_and_two_blanks, Rack("RETAINS??"))
@@ -80,28 +82,38 @@ BENCHMARK_CAPTURE(SpellBench, pool_of_twenty_two_blanks, Rack("ABCDEHILMNOPRSTUW
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(SpellBench, twenty_letters_and_two_blanks, Rack("ABCDEFGHILMNOPRSTUWY??"))
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(CountSpelledBench, seven_letters_and_two_blanks, Rack("RETAINS??"))
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(CountSpelledBench, twenty_letters_and_two_blanks, Rack("ABCDEFGHILMNOPRSTUWY??"))
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(SpellBench, pattern_three_fixed_rack_of_seven, Rack("RTINLOG", "??E??A?S"))
+BENCHMARK_CAPTURE(SpellBench, pattern_three_fixed_rack_of_seven, Rack("ENDSTAL", "?R???I?G"))
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(SpellBench, pattern_three_fixed_rack_of_seven_two_blanks,
-                  Rack("RTINL??", "??E??A?S"))
+                  Rack("ENDST??", "?R???I?G"))
     ->Unit(benchmark::kMicrosecond);
 
-// Every anagram, handed to a sink that only counts them.
+// Every anagram written out as a line, as the companion writes them.
 void PhraseBench(benchmark::State& state, PhraseQuery query) {
     const WordIndex& index = BuiltInIndex();
+    std::string out;
     std::uint64_t found = 0;
     for (auto _ : state) {
+        out.clear();
         const PhraseOutcome outcome =
-            FindPhraseAnagrams(index, query, [](std::span<const std::string_view> words) {
-                benchmark::DoNotOptimize(words.data());
+            FindPhraseAnagrams(index, query, [&out](std::span<const std::string_view> words) {
+                for (const std::string_view word : words) {
+                    out += word;
+                    out += ' ';
+                }
+                out.back() = '\n';
                 return true;
             });
         found = outcome.anagrams;
+        benchmark::DoNotOptimize(out.data());
     }
     state.counters["anagrams"] = static_cast<double>(found);
 }
+
 PhraseQuery Phrase(const char* letters, int maxWords, int minLength,
                    std::optional<std::uint64_t> limit = std::nullopt) {
     PhraseQuery query;
