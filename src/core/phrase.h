@@ -51,7 +51,8 @@ struct PhraseOutcome {
 // phrase's letters, under the query's conditions, each multiset once (never its reorderings) and a
 // word as often as the letters allow. The order is the search's own; the first anagrams come at
 // once however many there are. A phrase without letters has no anagrams. Throws
-// std::length_error for a phrase of more than kPhraseLetterLimit letters.
+// std::length_error for a phrase of more than kPhraseLetterLimit letters; an exception that the
+// sink throws passes through.
 PhraseOutcome FindPhraseAnagrams(const WordIndex& index, const PhraseQuery& query,
                                  const PhraseSink& sink);
 

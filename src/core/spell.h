@@ -30,7 +30,7 @@ struct SpellQuery {
     // Only words that hold every character of this text at least as often as it occurs in it
     // (a "?" here is an ordinary character). Empty: no condition.
     std::string_view contains;
-    // Only words of minLength to maxLength characters, both included.
+    // Only words of minLength to maxLength characters (every character counts), both included.
     int minLength = kSpellDefaultMinLength;
     int maxLength = kSpellDefaultMaxLength;
     // Only words as long as the pattern that hold its characters wherever it does not hold "?"
@@ -56,7 +56,8 @@ using SpellSink = std::function<void(const SpelledWord& found)>;
 // characters are taken from the first to the last (with a pattern only those on its "?" squares);
 // each takes a tile of its own character while the pool has one left, otherwise a blank; the word
 // is spelled when the blanks suffice. So the pool's own tiles cover a word's characters from its
-// start and blanks the rest: pool AB? spells BAA as BAa, the blank on the second A.
+// start and blanks the rest: pool AB? spells BAA as BAa, the blank on the second A. An exception
+// that the sink throws passes through.
 std::size_t Spell(const WordIndex& index, const SpellQuery& query, const SpellSink& sink);
 
 // How many words Spell would give.

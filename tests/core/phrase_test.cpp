@@ -101,6 +101,18 @@ INSTANTIATE_TEST_SUITE_P(
         Case("NoWordsAllowed", "AT", 0, 1, {})),
     [](const auto& info) { return info.param.name; });
 
+// X, held by the fewest words, is the letter each search step covers first; both words of the one
+// anagram hold it, so the search meets it from either: it must give it once.
+TEST(Phrase, TwoWordsThatShareTheRarestLetterComeOnce) {
+    const WordIndex index(fakes::SmallDictionary("XA\nXB\nAB\nBA\n"));
+    PhraseQuery query;
+    query.letters = "XAXB";
+    query.maxWords = 2;
+    EXPECT_EQ(Given(index, query), (std::vector<Anagram>{{"XA", "XB"}}));
+    query.maxWords = 3;
+    EXPECT_EQ(Given(index, query), (std::vector<Anagram>{{"XA", "XB"}}));
+}
+
 // ANT, NAT and TAN against AT and TA: six anagrams of TANAT in two words.
 class PhraseStops : public ::testing::Test {
   protected:
