@@ -24,7 +24,8 @@ unsigned char Code(char c) {
 struct Rack {
     ByteCounts own{};  // the pool's tiles, blanks not among them
     std::uint32_t blanks = 0;
-    std::size_t tiles = 0;  // every tile, blanks too
+    std::uint32_t clearsPerWord = 0;  // blanks, but 26 at most: missing letters they cover
+    std::size_t tiles = 0;            // every tile, blanks too
     // The letter set of the pool's own tiles and, with a pattern, of its fixed characters: a
     // letter a word holds beyond it takes a blank.
     std::uint64_t covered = 0;
@@ -59,6 +60,7 @@ Rack::Rack(const SpellQuery& query) : tiles(query.pool.size()) {
         ++own[Code(c)];
         covering += c;
     }
+    clearsPerWord = std::min<std::uint32_t>(blanks, 26);
     TakeContains(query.contains);
     TakeLengths(query);
     for (const std::size_t i : fixed)
@@ -99,15 +101,14 @@ void Rack::TakeLengths(const SpellQuery& query) {
 // it. Each letter the word holds and the rack lacks, or holds twice and the rack once, takes a
 // blank at least. Words that pass are walked.
 bool LetterSetPasses(const Rack& rack, std::uint64_t letterSet) {
-    if ((rack.wantedSet & ~letterSet) != 0) return false;
     const std::uint64_t beyond = letterSet & ~rack.covered;
     auto missing = static_cast<std::uint32_t>((beyond | beyond >> letter_set::kRepeatedShift) &
                                               letter_set::kPlainLetters);
-    // One missing letter cleared per blank (std::popcount is a library call on plain x86-64, and
-    // took 40 % of a search).
-    for (std::uint32_t k = 0; k < rack.blanks && missing != 0; ++k)
+    // One missing letter cleared per blank, as often for every word (std::popcount is a library
+    // call on plain x86-64, and took 40 % of a search).
+    for (std::uint32_t k = 0; k < rack.clearsPerWord; ++k)
         missing &= missing - 1;
-    return missing == 0;
+    return ((rack.wantedSet & ~letterSet) | missing) == 0;
 }
 
 // Whether `word` holds the pattern's fixed characters.
@@ -151,17 +152,26 @@ bool HoldsWanted(const Rack& rack, std::string_view word, ByteCounts& used) {
 }
 
 // Walks the index for a rack: found(word, blankAt) for each word spelled, longest first, then in
-// word order, with the squares that its blanks cover.
+// word order, with the squares that its blanks cover. The letter sets of a group are tried first,
+// and the words that pass kept without a branch per word, since whether a word passes follows no
+// pattern a branch predictor could learn (counting the words of seven letters and two blanks took
+// 0.35 ms with a branch, 0.24 ms so); then those are walked.
 template <typename Found>
 void ForEachSpelled(const WordIndex& index, const Rack& rack, Found&& found) {
     ByteCounts used{};
     std::vector<std::uint32_t> blankAt(rack.blanks + 1);
+    std::vector<std::uint32_t> passed;
     const auto lengths = index.Lengths();
     for (auto same = lengths.rbegin(); same != lengths.rend(); ++same) {
         if (!rack.KeepsLength(same->length)) continue;
+        passed.resize(same->Count());
+        std::size_t count = 0;
         for (std::size_t i = 0; i < same->Count(); ++i) {
-            if (!LetterSetPasses(rack, same->letterSets[i])) continue;
-            const std::string_view word = same->Text(i);
+            passed[count] = static_cast<std::uint32_t>(i);
+            count += LetterSetPasses(rack, same->letterSets[i]) ? 1 : 0;
+        }
+        for (std::size_t k = 0; k < count; ++k) {
+            const std::string_view word = same->Text(passed[k]);
             if (!HoldsFixed(rack, word)) continue;
             const std::uint32_t blanks = PlaceBlanks(rack, word, used, blankAt.data());
             if (blanks <= rack.blanks && HoldsWanted(rack, word, used))
