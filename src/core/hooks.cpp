@@ -1,0 +1,18 @@
+// Hooks: one pass over the words one character longer than the word.
+#include "hooks.h"
+
+namespace quorvel {
+
+Hooks FindHooks(const WordIndex& index, std::string_view word) {
+    Hooks hooks;
+    const WordIndex::SameLength* longer = index.WordsOfLength(word.size() + 1);
+    if (longer == nullptr) return hooks;
+    for (std::size_t i = 0; i < longer->Count(); ++i) {
+        const std::string_view text = longer->Text(i);
+        if (text.substr(1) == word) hooks.before += text.front();
+        if (text.substr(0, word.size()) == word) hooks.after += text.back();
+    }
+    return hooks;
+}
+
+}  // namespace quorvel

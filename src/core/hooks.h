@@ -1,0 +1,23 @@
+// Hooks: the characters that, put before or after a word, make another dictionary word.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "word_index.h"
+
+namespace quorvel {
+
+struct Hooks {
+    // Each character c for which c followed by the word is a dictionary word, byte for byte; in
+    // the word order of the words they make, each character once.
+    std::string before;
+    // The same for the word followed by c.
+    std::string after;
+};
+
+// The hooks of `word` (single-byte, upper-cased as the dictionary is), which need not be a
+// dictionary word itself.
+Hooks FindHooks(const WordIndex& index, std::string_view word);
+
+}  // namespace quorvel

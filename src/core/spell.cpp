@@ -1,0 +1,206 @@
+// The rack search over the word index: the letter sets rule out most words at once, a walk over
+// the characters settles each of the rest.
+#include "spell.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace quorvel {
+namespace {
+
+// How often a text holds each character, by code.
+using ByteCounts = std::array<std::uint32_t, 256>;
+
+unsigned char Code(char c) {
+    return static_cast<unsigned char>(c);
+}
+
+// The query taken apart once.
+struct Rack {
+    ByteCounts own{};  // the pool's tiles, blanks not among them
+    std::uint32_t blanks = 0;
+    std::uint32_t clearsPerWord = 0;  // blanks, but 26 at most: missing letters they cover
+    std::size_t tiles = 0;            // every tile, blanks too
+    // The letter set of the pool's own tiles and, with a pattern, of its fixed characters: a
+    // letter a word holds beyond it takes a blank.
+    std::uint64_t covered = 0;
+    // The characters of `contains` with how often each must occur, and their letter set.
+    std::vector<std::pair<unsigned char, std::uint32_t>> wanted;
+    std::uint64_t wantedSet = 0;
+    bool hasPattern = false;
+    std::string_view pattern;
+    std::vector<std::size_t> fixed;  // the pattern's squares that are not "?"
+    // The word lengths that can be found, unless none can.
+    bool lengthsKept = false;
+    std::size_t shortest = 0;
+    std::size_t longest = 0;
+
+    explicit Rack(const SpellQuery& query);
+    bool KeepsLength(std::size_t length) const {
+        return lengthsKept && length >= shortest && length <= longest;
+    }
+
+  private:
+    void TakeContains(std::string_view contains);
+    void TakeLengths(const SpellQuery& query);
+};
+
+Rack::Rack(const SpellQuery& query) : tiles(query.pool.size()) {
+    std::string covering;
+    for (const char c : query.pool) {
+        if (query.blanks && c == '?') {
+            ++blanks;
+            continue;
+        }
+        ++own[Code(c)];
+        covering += c;
+    }
+    clearsPerWord = std::min<std::uint32_t>(blanks, 26);
+    TakeContains(query.contains);
+    TakeLengths(query);
+    for (const std::size_t i : fixed)
+        covering += pattern[i];
+    covered = LetterSetOf(covering);
+}
+
+void Rack::TakeContains(std::string_view contains) {
+    ByteCounts want{};
+    for (const char c : contains)
+        ++want[Code(c)];
+    for (int c = 0; c < 256; ++c) {
+        if (want[c] > 0) wanted.emplace_back(static_cast<unsigned char>(c), want[c]);
+    }
+    wantedSet = LetterSetOf(contains);
+}
+
+void Rack::TakeLengths(const SpellQuery& query) {
+    if (query.maxLength < 0 || query.maxLength < query.minLength) return;  // nothing to find
+    shortest = static_cast<std::size_t>(std::max(query.minLength, 0));
+    longest = static_cast<std::size_t>(query.maxLength);
+    if (query.pattern) {
+        hasPattern = true;
+        pattern = *query.pattern;
+        for (std::size_t i = 0; i < pattern.size(); ++i)
+            if (pattern[i] != '?') fixed.push_back(i);
+        if (query.all && pattern.size() - fixed.size() != tiles) return;
+        shortest = std::max(shortest, pattern.size());
+        longest = std::min(longest, pattern.size());
+    } else {
+        shortest = std::max(shortest, query.all ? tiles : 0);
+        longest = std::min(longest, tiles);
+    }
+    lengthsKept = shortest <= longest;
+}
+
+// What the letter sets tell. The word must hold what `contains` asks for, as far as the sets show
+// it. Each letter the word holds and the rack lacks, or holds twice and the rack once, takes a
+// blank at least. Words that pass are walked.
+bool LetterSetPasses(const Rack& rack, std::uint64_t letterSet) {
+    const std::uint64_t beyond = letterSet & ~rack.covered;
+    auto missing = static_cast<std::uint32_t>((beyond | beyond >> letter_set::kRepeatedShift) &
+                                              letter_set::kPlainLetters);
+    // One missing letter cleared per blank, as often for every word (std::popcount is a library
+    // call on plain x86-64, and took 40 % of a search).
+    for (std::uint32_t k = 0; k < rack.clearsPerWord; ++k)
+        missing &= missing - 1;
+    return ((rack.wantedSet & ~letterSet) | missing) == 0;
+}
+
+// Whether `word` holds the pattern's fixed characters.
+bool HoldsFixed(const Rack& rack, std::string_view word) {
+    return std::all_of(rack.fixed.begin(), rack.fixed.end(),
+                       [&](std::size_t i) { return word[i] == rack.pattern[i]; });
+}
+
+// Covers the free squares of `word` from the first to the last, each by a tile of its own
+// character while one is left, otherwise by a blank. Gives the number of blanks, and the squares
+// they cover in `blankAt` (room for the rack's blanks and one more); stops once the rack's blanks
+// do not suffice. `used` is all zero before and after.
+std::uint32_t PlaceBlanks(const Rack& rack, std::string_view word, ByteCounts& used,
+                          std::uint32_t* blankAt) {
+    std::uint32_t blanks = 0;
+    for (std::size_t i = 0; i < word.size() && blanks <= rack.blanks; ++i) {
+        if (rack.hasPattern && rack.pattern[i] != '?') continue;
+        // Without branches on the tiles: whether one is left follows no pattern that a branch
+        // predictor could learn.
+        const unsigned char c = Code(word[i]);
+        const std::uint32_t tile = used[c] < rack.own[c] ? 1 : 0;
+        used[c] += tile;
+        blankAt[blanks] = static_cast<std::uint32_t>(i);
+        blanks += 1 - tile;
+    }
+    for (const char c : word)
+        used[Code(c)] = 0;
+    return blanks;
+}
+
+// Whether `word` holds the characters of `contains`. `used` is all zero before and after.
+bool HoldsWanted(const Rack& rack, std::string_view word, ByteCounts& used) {
+    if (rack.wanted.empty()) return true;
+    for (const char c : word)
+        ++used[Code(c)];
+    const bool holds = std::all_of(rack.wanted.begin(), rack.wanted.end(),
+                                   [&used](const auto& w) { return used[w.first] >= w.second; });
+    for (const char c : word)
+        used[Code(c)] = 0;
+    return holds;
+}
+
+// Walks the index for a rack: found(word, blankAt) for each word spelled, longest first, then in
+// word order, with the squares that its blanks cover. The letter sets of a group are tried first,
+// and the words that pass kept without a branch per word, since whether a word passes follows no
+// pattern a branch predictor could learn (counting the words of seven letters and two blanks took
+// 0.35 ms with a branch, 0.24 ms so); then those are walked.
+template <typename Found>
+void ForEachSpelled(const WordIndex& index, const Rack& rack, Found&& found) {
+    ByteCounts used{};
+    std::vector<std::uint32_t> blankAt(rack.blanks + 1);
+    std::vector<std::uint32_t> passed;
+    const auto lengths = index.Lengths();
+    for (auto same = lengths.rbegin(); same != lengths.rend(); ++same) {
+        if (!rack.KeepsLength(same->length)) continue;
+        passed.resize(same->Count());
+        std::size_t count = 0;
+        for (std::size_t i = 0; i < same->Count(); ++i) {
+            passed[count] = static_cast<std::uint32_t>(i);
+            count += LetterSetPasses(rack, same->letterSets[i]) ? 1 : 0;
+        }
+        for (std::size_t k = 0; k < count; ++k) {
+            const std::string_view word = same->Text(passed[k]);
+            if (!HoldsFixed(rack, word)) continue;
+            const std::uint32_t blanks = PlaceBlanks(rack, word, used, blankAt.data());
+            if (blanks <= rack.blanks && HoldsWanted(rack, word, used))
+                found(word, std::span<const std::uint32_t>(blankAt.data(), blanks));
+        }
+    }
+}
+
+}  // namespace
+
+std::size_t Spell(const WordIndex& index, const SpellQuery& query, const SpellSink& sink) {
+    std::size_t count = 0;
+    std::string shown;
+    ForEachSpelled(index, Rack(query),
+                   [&](std::string_view word, std::span<const std::uint32_t> blankAt) {
+                       shown.assign(word);
+                       for (const std::uint32_t i : blankAt)
+                           shown[i] = LowerCaseLatin1(shown[i]);
+                       sink({word, shown});
+                       ++count;
+                   });
+    return count;
+}
+
+std::size_t CountSpelled(const WordIndex& index, const SpellQuery& query) {
+    std::size_t count = 0;
+    ForEachSpelled(index, Rack(query),
+                   [&count](std::string_view, std::span<const std::uint32_t>) { ++count; });
+    return count;
+}
+
+}  // namespace quorvel

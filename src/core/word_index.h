@@ -1,0 +1,103 @@
+// WordIndex: the dictionary's distinct words, grouped by length, with their letter sets: what the
+// rack search (spell), the phrase anagrams and the hooks work from; and the Latin-1 letter rules.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "big_blocks.h"
+#include "wordlist.h"
+
+namespace quorvel {
+
+// A letter: A to Z, a to z, and the Latin-1 letters from 0xC0 to 0xFF but 0xD7 and 0xF7 (the
+// multiplication and division signs). Digits, blanks, hyphens, apostrophes and the rest are not.
+bool IsLatin1Letter(char c);
+
+// The Latin-1 lower case of `c`: A to Z and 0xC0 to 0xDE (but 0xD7) move up by 0x20; any other
+// byte, a letter without a capital form among them, is unchanged.
+char LowerCaseLatin1(char c);
+
+// A word's letter set: what the searches can rule a word out by before they look at its text.
+namespace letter_set {
+// Bit k: it holds the letter 'A' + k (k from 0 to 25).
+constexpr std::uint64_t kPlainLetters = (std::uint64_t{1} << 26) - 1;
+// It holds a letter besides A to Z (an accented letter, or a to z in a list not upper-cased).
+constexpr std::uint64_t kOtherLetter = std::uint64_t{1} << 26;
+// Bit 32 + k: it holds the letter 'A' + k more than once.
+constexpr unsigned kRepeatedShift = 32;
+}  // namespace letter_set
+
+// The letter set of a text.
+std::uint64_t LetterSetOf(std::string_view text);
+
+// The distinct words of a dictionary: a word listed twice (byte for byte) is kept once. Their
+// order, the word order, is CompareWords's; words that it finds equal but that differ in their
+// bytes (an accented letter in either case) keep the dictionary's order among themselves. Each
+// word has a rank, its place in that order from 0.
+//
+// The index copies what it needs: it stays valid when the dictionary changes or goes, and it does
+// not follow the dictionary either: build a new one after a load. It can be moved, not copied.
+class WordIndex {
+  public:
+    // The words of one length, in word order, each with its rank and its letter set. Valid as
+    // long as the index.
+    struct SameLength {
+        std::size_t length = 0;
+        std::size_t count = 0;
+        const char* texts = nullptr;  // the words back to back, `length` characters each
+        const std::uint32_t* ranks = nullptr;
+        const std::uint64_t* letterSets = nullptr;
+
+        std::size_t Count() const { return count; }
+        std::string_view Text(std::size_t i) const { return {texts + i * length, length}; }
+    };
+
+    WordIndex() = default;
+    // The dictionary may be sorted (as the program keeps it) or in any order.
+    explicit WordIndex(const WordList& dictionary);
+    WordIndex(const WordIndex&) = delete;
+    WordIndex& operator=(const WordIndex&) = delete;
+    WordIndex(WordIndex&&) noexcept = default;
+    WordIndex& operator=(WordIndex&&) noexcept = default;
+    ~WordIndex() = default;
+
+    std::size_t Count() const { return places_.size(); }
+    // The word of `rank`; the text lives as long as the index.
+    std::string_view Word(std::size_t rank) const {
+        const WordPlace& place = places_[rank];
+        return lengths_[place.group].Text(place.index);
+    }
+    // The rank of `word` when the dictionary holds it byte for byte.
+    std::optional<std::size_t> Rank(std::string_view word) const;
+
+    // The groups of words by length, shortest first; lengths without words have none.
+    std::span<const SameLength> Lengths() const { return lengths_; }
+    // The group of words of `length`, or nullptr when there is none.
+    const SameLength* WordsOfLength(std::size_t length) const;
+
+  private:
+    // Each array holds every word, grouped by length, and is allocated once; a group points into
+    // them. Big blocks, written whole at once: see BigBlockAllocator.
+    template <typename T>
+    using Block = std::vector<T, BigBlockAllocator<T>>;
+    struct WordPlace {
+        std::uint32_t group;
+        std::uint32_t index;
+    };
+
+    void MakeGroups(std::span<const std::string> items, std::span<const std::uint32_t> distinct);
+    void Put(std::string_view word, std::size_t rank, std::size_t group);
+
+    std::vector<SameLength> lengths_;
+    Block<char> texts_;
+    Block<std::uint32_t> ranks_;
+    Block<std::uint64_t> letterSets_;
+    Block<WordPlace> places_;  // by rank
+};
+
+}  // namespace quorvel

@@ -1,0 +1,101 @@
+// The word index: the dictionary's distinct words in word order, their ranks and groups, and the
+// Latin-1 letter rules the word games share.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "small_dictionary.h"
+#include "word_index.h"
+
+namespace quorvel {
+namespace {
+
+std::vector<std::string> Words(const WordIndex& index) {
+    std::vector<std::string> words;
+    for (std::size_t rank = 0; rank < index.Count(); ++rank)
+        words.emplace_back(index.Word(rank));
+    return words;
+}
+
+// \xC9TE and \xE9TE are equal in word order but not the same word; CAT is listed twice.
+TEST(WordIndex, KeepsEachDistinctWordOnceInWordOrder) {
+    const WordIndex index(fakes::SmallDictionary("DOG\n\xC9TE\nCAT\n\xE9TE\nCAT\nETE\nA\n"));
+    EXPECT_EQ(Words(index),
+              (std::vector<std::string>{"A", "CAT", "DOG", "ETE", "\xC9TE", "\xE9TE"}));
+    EXPECT_EQ(index.Rank("CAT"), 1u);
+    EXPECT_EQ(index.Rank("\xE9TE"), 5u);
+    // Found byte for byte only: "cat" is level with CAT in word order, but not the same word.
+    EXPECT_EQ(index.Rank("cat"), std::nullopt);
+    EXPECT_EQ(index.Rank("COW"), std::nullopt);
+}
+
+// Repeats that do not stand side by side: three items level in word order, the first and last the
+// same, in an unsorted list and once sorted.
+TEST(WordIndex, RepeatAmongEqualWords) {
+    WordList list;
+    for (const char* item : {"\xC9TE", "\xE9TE", "\xC9TE", "ZOO", "ZOO", "APE"})
+        list.Add(item);
+    const WordIndex unsorted(list);
+    EXPECT_EQ(Words(unsorted), (std::vector<std::string>{"APE", "\xC9TE", "\xE9TE", "ZOO"}));
+    list.SetSorted(true);
+    const WordIndex sorted(list);
+    ASSERT_EQ(sorted.Count(), 4u);
+    EXPECT_EQ(sorted.Word(0), "APE");
+    EXPECT_EQ(sorted.Word(3), "ZOO");
+}
+
+TEST(WordIndex, GroupsByLengthInWordOrder) {
+    const WordIndex index(fakes::SmallDictionary("TEA\nAT\nEAT\nATE\nAT\n\n"));
+    ASSERT_EQ(index.Lengths().size(), 3u);  // the empty item is a word of length 0
+    const WordIndex::SameLength* three = index.WordsOfLength(3);
+    ASSERT_NE(three, nullptr);
+    ASSERT_EQ(three->Count(), 3u);
+    EXPECT_EQ(three->Text(0), "ATE");
+    EXPECT_EQ(three->Text(2), "TEA");
+    EXPECT_EQ(index.Word(three->ranks[1]), "EAT");
+    EXPECT_EQ(index.WordsOfLength(4), nullptr);
+}
+
+// A word of 300 characters, beyond the short lengths kept in a table.
+TEST(WordIndex, LongWords) {
+    const std::string longWord(300, 'B');
+    const WordIndex index(fakes::SmallDictionary("AB\n" + longWord + "\n" + longWord + "B\n"));
+    ASSERT_NE(index.WordsOfLength(300), nullptr);
+    EXPECT_EQ(index.WordsOfLength(300)->Text(0), longWord);
+    EXPECT_EQ(index.Rank(longWord + "B"), 2u);
+}
+
+TEST(WordIndex, MovedIndexKeepsItsWords) {
+    WordIndex first(fakes::SmallDictionary("CAT\nDOG\n"));
+    const WordIndex moved(std::move(first));
+    EXPECT_EQ(Words(moved), (std::vector<std::string>{"CAT", "DOG"}));
+}
+
+TEST(LetterSet, HoldsLettersRepeatsAndOtherLetters) {
+    using namespace letter_set;
+    EXPECT_EQ(LetterSetOf("ABA"), 0b11u | (1ull << kRepeatedShift));
+    EXPECT_EQ(LetterSetOf("O'CLOCK-9"), LetterSetOf("OCLOCK"));
+    EXPECT_EQ(LetterSetOf("\xC9T\xE9"), (1u << ('T' - 'A')) | kOtherLetter);
+}
+
+TEST(Latin1, LettersAndLowerCase) {
+    struct Char {
+        unsigned char c;
+        bool letter;
+        unsigned char lower;
+    };
+    for (const Char ch :
+         {Char{'A', true, 'a'}, Char{'Z', true, 'z'}, Char{'a', true, 'a'}, Char{'?', false, '?'},
+          Char{'-', false, '-'}, Char{'\'', false, '\''}, Char{'7', false, '7'},
+          Char{0xC0, true, 0xE0}, Char{0xC9, true, 0xE9}, Char{0xD7, false, 0xD7},
+          Char{0xDE, true, 0xFE}, Char{0xDF, true, 0xDF}, Char{0xE9, true, 0xE9},
+          Char{0xF7, false, 0xF7}, Char{0xFF, true, 0xFF}, Char{0xAA, false, 0xAA}}) {
+        EXPECT_EQ(IsLatin1Letter(static_cast<char>(ch.c)), ch.letter) << int{ch.c};
+        EXPECT_EQ(static_cast<unsigned char>(LowerCaseLatin1(static_cast<char>(ch.c))), ch.lower)
+            << int{ch.c};
+    }
+}
+
+}  // namespace
+}  // namespace quorvel

@@ -1,0 +1,298 @@
+// The plain word games and the checks of the engines against them.
+#include "plain_word_games.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <span>
+
+namespace quorvel::reference {
+namespace {
+
+// A text with its bytes outside printable ASCII as \xNN, for messages.
+std::string Shown(std::string_view text) {
+    std::string out;
+    for (const char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u >= 0x20 && u < 0x7F && c != '\\') {
+            out += c;
+        } else {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\x%02X", u);
+            out += hex;
+        }
+    }
+    return "\"" + out + "\"";
+}
+
+std::string Joined(const std::vector<std::string>& words) {
+    std::string out = "[";
+    for (const std::string& w : words)
+        out += (out.size() > 1 ? " " : "") + Shown(w);
+    return out + "]";
+}
+
+std::string LettersOnly(std::string_view text) {
+    std::string letters;
+    for (const char c : text)
+        if (IsLatin1Letter(c)) letters += c;
+    return letters;
+}
+
+// Takes each character of `part` out of `whole` (first unused copy); false when one is missing.
+bool TakeEach(std::string_view part, std::string& whole) {
+    std::vector<bool> used(whole.size(), false);
+    for (const char c : part) {
+        std::size_t at = 0;
+        while (at < whole.size() && (used[at] || whole[at] != c))
+            ++at;
+        if (at == whole.size()) return false;
+        used[at] = true;
+    }
+    std::string rest;
+    for (std::size_t i = 0; i < whole.size(); ++i)
+        if (!used[i]) rest += whole[i];
+    whole = rest;
+    return true;
+}
+
+// The shown text of `word` when the pool spells it under `query`, else nothing.
+std::optional<std::string> PlainSpellWord(const std::string& word, const SpellQuery& query) {
+    const int length = static_cast<int>(word.size());
+    if (length < query.minLength || length > query.maxLength) return std::nullopt;
+    const std::string_view pattern = query.pattern.value_or(std::string_view());
+    if (query.pattern && pattern.size() != word.size()) return std::nullopt;
+    std::string tiles;
+    int blanks = 0;
+    for (const char c : query.pool) {
+        if (query.blanks && c == '?') {
+            ++blanks;
+        } else {
+            tiles += c;
+        }
+    }
+    std::string shown = word;
+    std::size_t free = 0;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        if (query.pattern && pattern[i] != '?') {
+            if (word[i] != pattern[i]) return std::nullopt;
+            continue;
+        }
+        ++free;
+        if (TakeEach(std::string(1, word[i]), tiles)) continue;
+        if (blanks == 0) return std::nullopt;
+        --blanks;
+        shown[i] = LowerCaseLatin1(word[i]);
+    }
+    if (query.all && free != query.pool.size()) return std::nullopt;
+    std::string rest = word;
+    if (!TakeEach(query.contains, rest)) return std::nullopt;
+    return shown;
+}
+
+}  // namespace
+
+std::vector<std::string> PlainDistinctWords(const WordList& dictionary) {
+    std::vector<std::string> items(dictionary.Items().begin(), dictionary.Items().end());
+    std::stable_sort(items.begin(), items.end(), [](const std::string& a, const std::string& b) {
+        return CompareWords(a, b) < 0;
+    });
+    std::vector<std::string> distinct;
+    for (const std::string& item : items) {
+        if (std::find(distinct.begin(), distinct.end(), item) == distinct.end())
+            distinct.push_back(item);
+    }
+    return distinct;
+}
+
+std::vector<PlainSpelled> PlainSpell(const WordList& dictionary, const SpellQuery& query) {
+    std::vector<PlainSpelled> found;
+    for (const std::string& word : PlainDistinctWords(dictionary)) {
+        if (const auto shown = PlainSpellWord(word, query)) found.push_back({word, *shown});
+    }
+    std::stable_sort(found.begin(), found.end(), [](const PlainSpelled& a, const PlainSpelled& b) {
+        return a.word.size() > b.word.size();
+    });
+    return found;
+}
+
+namespace {
+
+struct PhraseSearch {
+    const std::vector<std::string>& words;
+    const std::vector<std::string>& letters;  // of each word
+    const PhraseQuery& query;
+    std::vector<std::vector<std::string>> found;
+    std::vector<std::string> chosen;
+
+    void From(std::size_t first, const std::string& left) {
+        if (left.empty() && !chosen.empty()) {
+            found.push_back(chosen);
+            return;
+        }
+        if (static_cast<int>(chosen.size()) >= query.maxWords) return;
+        for (std::size_t i = first; i < words.size(); ++i) {
+            const int length = static_cast<int>(letters[i].size());
+            if (length == 0 || length < query.minLength) continue;
+            std::string rest = left;
+            if (!TakeEach(letters[i], rest)) continue;
+            chosen.push_back(words[i]);
+            From(i, rest);
+            chosen.pop_back();
+        }
+    }
+};
+
+bool HoldsAll(const std::vector<std::string>& anagram, std::string_view contains) {
+    std::vector<std::string> left = anagram;
+    std::size_t at = 0;
+    while (at <= contains.size()) {
+        const std::size_t end = std::min(contains.find(' ', at), contains.size());
+        const std::string word(contains.substr(at, end - at));
+        at = end + 1;
+        if (word.empty()) continue;
+        const auto it = std::find(left.begin(), left.end(), word);
+        if (it == left.end()) return false;
+        left.erase(it);
+    }
+    return true;
+}
+
+}  // namespace
+
+std::vector<std::vector<std::string>> PlainPhraseAnagrams(const WordList& dictionary,
+                                                          const PhraseQuery& query) {
+    const std::vector<std::string> words = PlainDistinctWords(dictionary);
+    std::vector<std::string> letters;
+    for (const std::string& word : words)
+        letters.push_back(LettersOnly(word));
+    PhraseSearch search{words, letters, query, {}, {}};
+    search.From(0, LettersOnly(query.letters));
+    std::vector<std::vector<std::string>> kept;
+    for (const auto& anagram : search.found)
+        if (HoldsAll(anagram, query.contains)) kept.push_back(anagram);
+    std::sort(kept.begin(), kept.end());
+    return kept;
+}
+
+Hooks PlainHooks(const WordList& dictionary, std::string_view word) {
+    Hooks hooks;
+    for (const std::string& longer : PlainDistinctWords(dictionary)) {
+        if (longer.size() != word.size() + 1) continue;
+        if (longer.substr(1) == word) hooks.before += longer.front();
+        if (longer.substr(0, word.size()) == word) hooks.after += longer.back();
+    }
+    return hooks;
+}
+
+std::optional<std::string> SpellDifference(const WordIndex& index, const WordList& dictionary,
+                                           const SpellQuery& query) {
+    std::vector<PlainSpelled> fast;
+    const std::size_t given = Spell(index, query, [&fast](const SpelledWord& found) {
+        fast.push_back({std::string(found.word), std::string(found.shown)});
+    });
+    const std::vector<PlainSpelled> plain = PlainSpell(dictionary, query);
+    std::string what = "pool " + Shown(query.pool) + (query.blanks ? " blanks" : "") +
+                       (query.all ? " all" : "") + " contains " + Shown(query.contains) + " min " +
+                       std::to_string(query.minLength) + " max " + std::to_string(query.maxLength) +
+                       (query.pattern ? " pattern " + Shown(*query.pattern) : "") + ": ";
+    if (given != fast.size()) return what + "the count returned is not the words given";
+    if (CountSpelled(index, query) != plain.size()) return what + "CountSpelled differs";
+    for (std::size_t i = 0; i < std::max(fast.size(), plain.size()); ++i) {
+        if (i < fast.size() && i < plain.size() && fast[i] == plain[i]) continue;
+        const auto side = [i](const std::vector<PlainSpelled>& list) {
+            return i < list.size() ? Shown(list[i].word) + " as " + Shown(list[i].shown)
+                                   : std::string("nothing");
+        };
+        return what + "word " + std::to_string(i) + " is " + side(fast) + ", plainly " +
+               side(plain);
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+using Anagrams = std::vector<std::vector<std::string>>;
+
+struct FastAnagrams {
+    Anagrams found;  // in the order given
+    PhraseOutcome outcome;
+};
+
+FastAnagrams RunPhrase(const WordIndex& index, const PhraseQuery& query) {
+    FastAnagrams fast;
+    fast.outcome =
+        FindPhraseAnagrams(index, query, [&fast](std::span<const std::string_view> words) {
+            fast.found.emplace_back(words.begin(), words.end());
+            return true;
+        });
+    return fast;
+}
+
+// Each anagram in word order, none twice.
+std::optional<std::string> ShapeDifference(const Anagrams& found,
+                                           const std::vector<std::string>& order) {
+    const auto rank = [&order](const std::string& w) {
+        return std::find(order.begin(), order.end(), w) - order.begin();
+    };
+    for (const auto& anagram : found) {
+        if (!std::is_sorted(anagram.begin(), anagram.end(),
+                            [&](const auto& a, const auto& b) { return rank(a) < rank(b); }))
+            return Joined(anagram) + " is not in word order";
+    }
+    Anagrams sorted = found;
+    std::sort(sorted.begin(), sorted.end());
+    const auto twice = std::adjacent_find(sorted.begin(), sorted.end());
+    if (twice != sorted.end()) return Joined(*twice) + " comes twice";
+    return std::nullopt;
+}
+
+std::optional<std::string> SetDifference(Anagrams fast, const Anagrams& plain) {
+    std::sort(fast.begin(), fast.end());
+    for (std::size_t i = 0; i < std::max(fast.size(), plain.size()); ++i) {
+        if (i < fast.size() && i < plain.size() && fast[i] == plain[i]) continue;
+        return "anagram " + std::to_string(i) + " is " +
+               (i < fast.size() ? Joined(fast[i]) : "nothing") + ", plainly " +
+               (i < plain.size() ? Joined(plain[i]) : "nothing");
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> PhraseDifference(const WordIndex& index, const WordList& dictionary,
+                                            const PhraseQuery& query) {
+    const std::string what =
+        "phrase " + Shown(query.letters) + " words " + std::to_string(query.maxWords) + " min " +
+        std::to_string(query.minLength) + " contains " + Shown(query.contains) + ": ";
+    PhraseQuery unlimited = query;
+    unlimited.limit.reset();
+    const FastAnagrams all = RunPhrase(index, unlimited);
+    if (all.outcome.anagrams != all.found.size() || all.outcome.stopped)
+        return what + "the outcome does not tell what was given";
+    if (auto shape = ShapeDifference(all.found, PlainDistinctWords(dictionary)))
+        return what + *shape;
+    if (auto sets = SetDifference(all.found, PlainPhraseAnagrams(dictionary, query)))
+        return what + *sets;
+    if (!query.limit) return std::nullopt;
+    // Under a limit: the first anagrams of the same search, and word that it stopped early.
+    const FastAnagrams first = RunPhrase(index, query);
+    const std::size_t expected = std::min<std::size_t>(*query.limit, all.found.size());
+    if (first.found != Anagrams(all.found.begin(), all.found.begin() + expected))
+        return what + "under a limit of " + std::to_string(*query.limit) +
+               " the anagrams are not the first ones";
+    if (first.outcome.anagrams != expected ||
+        first.outcome.stopped != (*query.limit <= all.found.size()))
+        return what + "under a limit the outcome does not tell what was given";
+    return std::nullopt;
+}
+
+std::optional<std::string> HooksDifference(const WordIndex& index, const WordList& dictionary,
+                                           std::string_view word) {
+    const Hooks fast = FindHooks(index, word);
+    const Hooks plain = PlainHooks(dictionary, word);
+    if (fast.before == plain.before && fast.after == plain.after) return std::nullopt;
+    return "hooks of " + Shown(word) + ": " + Shown(fast.before) + " " + Shown(fast.after) +
+           ", plainly " + Shown(plain.before) + " " + Shown(plain.after);
+}
+
+}  // namespace quorvel::reference
