@@ -256,7 +256,7 @@ bool TfrmAnagram::FilterKeys(QObject* field, QEvent* event, KeyPressHandler hand
         const TypedKeys typed = TypedCharacters(*static_cast<QKeyEvent*>(event));
         if (!typed.typesSomething) return false;  // editing keys keep their usual effect
         const std::string kept = keep(typed.characters);
-        if (kept.size() == typed.characters.size() && !typed.characters.empty()) return false;
+        if (typed.allInLatin1 && kept == typed.characters) return false;
         // Some of several characters typed at once are refused: insert the others ourselves.
         if (!kept.empty()) static_cast<QLineEdit*>(field)->insert(QString::fromLatin1(kept));
         return true;

@@ -9,9 +9,10 @@ TypedKeys TypedCharacters(const QKeyEvent& event) {
     auto control = [](int code) {
         return TypedKeys{std::string(1, static_cast<char>(code)), true};
     };
+    const bool ctrl = event.modifiers() & Qt::ControlModifier;
     switch (event.key()) {
-        case Qt::Key_Backspace:
-            return control(8);
+        case Qt::Key_Backspace:  // X11 sends 8 with Ctrl too, but Ctrl+Backspace types DEL
+            return control(ctrl ? 127 : 8);
         case Qt::Key_Tab:
         case Qt::Key_Backtab:
             return control(9);
@@ -25,21 +26,18 @@ TypedKeys TypedCharacters(const QKeyEvent& event) {
         default:
             break;
     }
-    const Qt::KeyboardModifiers mods = event.modifiers();
-    if ((mods & (Qt::AltModifier | Qt::MetaModifier)) && !(mods & Qt::ControlModifier)) {
-        return {};  // Alt with a key is a menu or window command, not typing
+    if (ctrl && event.key() >= Qt::Key_A && event.key() <= Qt::Key_Z) {
+        return control(event.key() - Qt::Key_A + 1);
     }
-    if ((mods & Qt::ControlModifier) && !(mods & (Qt::AltModifier | Qt::MetaModifier))) {
-        if (event.key() >= Qt::Key_A && event.key() <= Qt::Key_Z) {
-            return control(event.key() - Qt::Key_A + 1);
-        }
-        return {};  // Ctrl with anything else types nothing (Ctrl+Insert, Ctrl+arrows ...)
-    }
+    // Alt, Super and AltGr choose what a key types, not whether it types: the text says it.
     TypedKeys typed;
     for (const QChar c : event.text()) {
-        if (c.unicode() < 32 || c.unicode() == 127) continue;
         typed.typesSomething = true;
-        if (c.unicode() <= 255) typed.characters += static_cast<char>(c.unicode());
+        if (c.unicode() <= 255) {
+            typed.characters += static_cast<char>(c.unicode());
+        } else {
+            typed.allInLatin1 = false;
+        }
     }
     return typed;
 }

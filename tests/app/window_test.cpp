@@ -18,11 +18,13 @@
 #include <QTest>
 #include <memory>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "dialogs.h"
+#include "fake_clipboard.h"
 #include "form_main.h"
 #include "latin1_text.h"
-#include "fake_clipboard.h"
 #include "missing_resources.h"
 #include "recording_dialogs.h"
 #include "search.h"
@@ -142,9 +144,23 @@ TEST_F(Window, FontsFollowTheLayout) {
 
 // --- Key filters ---------------------------------------------------------------------------------
 
+// A key press as Qt's X11 platform delivers it (xcb under Xvfb, driven by xdotool): the key, the
+// modifiers and the text. Alt and Super (Meta) leave the text as it is (Alt+1 carries "1"); AltGr
+// is the group switch and carries the character of the third level; Ctrl with a letter carries
+// the control character (Ctrl+Z "\x1a"), and Ctrl+Backspace the same "\b" as Backspace alone.
+struct X11Key {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char16_t* text;
+};
+
+void Press(QWidget* field, const X11Key& k) {
+    QTest::sendKeyEvent(QTest::Click, field, k.key, QString::fromUtf16(k.text), k.modifiers);
+}
+
 struct KeyCase {
     const char* name;
-    Qt::Key key;
+    X11Key press;
     const char* letterField;    // Edit1 and Edit2 after the key, from empty
     const char* fragmentField;  // Edit3 after the key, from empty
 };
@@ -163,22 +179,73 @@ TEST_P(KeyFilter, LetsThroughOnlyItsSet) {
         ShowPage(page);
         QLineEdit* field = Edit(name);
         ClearField(field);
-        QTest::keyClick(field, c.key);
+        Press(field, c.press);
         EXPECT_EQ(field->text(), QLatin1String(expected)) << name;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, KeyFilter,
-                         ::testing::Values(KeyCase{"LowerCaseLetter", Qt::Key_A, "A", "A"},
-                                           KeyCase{"Digit", Qt::Key_1, "", ""},
-                                           KeyCase{"Hyphen", Qt::Key_Minus, "", ""},
-                                           KeyCase{"Star", Qt::Key_Asterisk, "", ""},
-                                           KeyCase{"Space", Qt::Key_Space, "", ""},
-                                           KeyCase{"QuestionMark", Qt::Key_Question, "?", ""},
-                                           KeyCase{"Apostrophe", Qt::Key_Apostrophe, "'", "'"},
-                                           KeyCase{"Enter", Qt::Key_Return, "", ""},
-                                           KeyCase{"Escape", Qt::Key_Escape, "", ""}),
-                         [](const auto& info) { return std::string(info.param.name); });
+constexpr auto kNone = Qt::NoModifier;
+constexpr auto kShift = Qt::ShiftModifier;
+constexpr auto kAlt = Qt::AltModifier;
+constexpr auto kSuper = Qt::MetaModifier;
+constexpr auto kAltGr = Qt::GroupSwitchModifier;
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, KeyFilter,
+    ::testing::Values(KeyCase{"LowerCaseLetter", {Qt::Key_A, kNone, u"a"}, "A", "A"},
+                      KeyCase{"Digit", {Qt::Key_1, kNone, u"1"}, "", ""},
+                      KeyCase{"Hyphen", {Qt::Key_Minus, kNone, u"-"}, "", ""},
+                      KeyCase{"Star", {Qt::Key_Asterisk, kShift, u"*"}, "", ""},
+                      KeyCase{"Space", {Qt::Key_Space, kNone, u" "}, "", ""},
+                      KeyCase{"QuestionMark", {Qt::Key_Question, kShift, u"?"}, "?", ""},
+                      KeyCase{"Apostrophe", {Qt::Key_Apostrophe, kNone, u"'"}, "'", "'"},
+                      KeyCase{"Enter", {Qt::Key_Return, kNone, u"\r"}, "", ""},
+                      KeyCase{"Escape", {Qt::Key_Escape, kNone, u"\x1b"}, "", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Whatever modifier produced a character, the filter judges it: Alt and Super with a digit or a
+// sign type nothing, with a letter they type the letter.
+INSTANTIATE_TEST_SUITE_P(
+    WithModifiers, KeyFilter,
+    ::testing::Values(
+        KeyCase{"AltDigit", {Qt::Key_1, kAlt, u"1"}, "", ""},
+        KeyCase{"AltHyphen", {Qt::Key_Minus, kAlt, u"-"}, "", ""},
+        KeyCase{"AltFullStop", {Qt::Key_Period, kAlt, u"."}, "", ""},
+        KeyCase{"SuperDigit", {Qt::Key_2, kSuper, u"2"}, "", ""},
+        KeyCase{"SuperStar", {Qt::Key_Asterisk, kSuper | kShift, u"*"}, "", ""},
+        KeyCase{"AltLetter", {Qt::Key_A, kAlt, u"a"}, "A", "A"},
+        KeyCase{"SuperLetter", {Qt::Key_Q, kSuper, u"q"}, "Q", "Q"},
+        KeyCase{"AltQuestionMark", {Qt::Key_Question, kAlt | kShift, u"?"}, "?", ""},
+        KeyCase{"AltApostrophe", {Qt::Key_Apostrophe, kAlt, u"'"}, "'", "'"},
+        KeyCase{"AltGrAt", {Qt::Key_At, kAltGr, u"@"}, "", ""},
+        KeyCase{"AltGrBrace", {Qt::Key_BraceLeft, kAltGr, u"{"}, "", ""},
+        KeyCase{"AltGrEuro", {static_cast<Qt::Key>(0x20ac), kAltGr, u"\u20ac"}, "", ""},
+        KeyCase{"AltGrAe", {Qt::Key_AE, kAltGr, u"\u00e6"}, "", ""},
+        KeyCase{"CtrlDigit", {Qt::Key_1, Qt::ControlModifier, u"1"}, "", ""},
+        KeyCase{"CtrlAltLetter", {Qt::Key_A, Qt::ControlModifier | kAlt, u"\x01"}, "", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Ctrl+Backspace types 127, which is refused: the previous word stays. Backspace alone types 8.
+TEST_F(Window, CtrlBackspaceDeletesNothingAndBackspaceOneCharacter) {
+    struct BackspaceCase {
+        const char* name;
+        Qt::KeyboardModifiers modifiers;
+        const char* after;  // from "AB'CD"
+    };
+    for (const auto& [field, page] : {std::pair{"Edit1", 0}, {"Edit2", 1}, {"Edit3", 1}}) {
+        ShowPage(page);
+        for (const BackspaceCase& c :
+             {BackspaceCase{"Backspace", kNone, "AB'C"},
+              {"Shift+Backspace", kShift, "AB'C"},
+              {"Ctrl+Backspace", Qt::ControlModifier, "AB'CD"},
+              {"Ctrl+Shift+Backspace", Qt::ControlModifier | kShift, "AB'CD"}}) {
+            ClearField(Edit(field));
+            Type(Edit(field), QStringLiteral("ab'cd"));
+            Press(Edit(field), {Qt::Key_Backspace, c.modifiers, u"\b"});
+            EXPECT_EQ(Edit(field)->text(), QLatin1String(c.after)) << field << " " << c.name;
+        }
+    }
+}
 
 TEST_F(Window, AccentedLettersAndCharactersOutsideLatin1AreRefused) {
     QLineEdit* field = Edit("Edit1");
@@ -193,6 +260,10 @@ TEST_F(Window, AccentedLettersAndCharactersOutsideLatin1AreRefused) {
     QKeyEvent several(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("a1b?"));
     QApplication::sendEvent(field, &several);
     EXPECT_EQ(field->text(), QStringLiteral("AB?"));
+    // ... those outside Latin-1 too, when all the others pass.
+    QKeyEvent mixed(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("c\u4e2dd"));
+    QApplication::sendEvent(field, &mixed);
+    EXPECT_EQ(field->text(), QStringLiteral("AB?CD"));
 }
 
 TEST_F(Window, InputMethodTextIsFilteredToo) {
