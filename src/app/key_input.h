@@ -1,6 +1,9 @@
-// Typed characters as the key filters see them, and the upper case of the edit fields.
+// Typed characters as the key filters see them, and the edit fields that hold their letters in
+// upper case.
 #pragma once
 
+#include <QClipboard>
+#include <QLineEdit>
 #include <QString>
 #include <QValidator>
 #include <string>
@@ -23,11 +26,36 @@ TypedKeys TypedCharacters(const QKeyEvent& event);
 // A copy of `text` with its letters in upper case, where the capital is a Latin-1 character too.
 QString UpperCaseLatin1(const QString& text);
 
-// Keeps an edit field's text in upper case, whether typed or pasted.
+// Keeps an edit field's text in upper case, however the text came.
 class UpperCaseValidator final : public QValidator {
   public:
     using QValidator::QValidator;
     State validate(QString& input, int& position) const override;
+};
+
+// An edit field that holds its letters in upper case. Letters typed, pasted (by key, by the
+// context menu or by the middle button), dropped or committed by an input method are turned
+// before they reach the text, so that the field's undo history keeps every step, as it does for
+// capitals: a text changed after the fact, as a validator changes it, loses its history. Text
+// without lower-case letters takes QLineEdit's own way.
+class UpperCaseEdit : public QLineEdit {
+    Q_OBJECT
+
+  public:
+    explicit UpperCaseEdit(QWidget* parent = nullptr);
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+  private:
+    // Pastes the text of `mode` in upper case if it holds lower-case letters; returns whether it
+    // did, and otherwise leaves the paste to QLineEdit.
+    bool PasteInUpperCase(QClipboard::Mode mode);
+    void MarkUndoStep();
 };
 
 }  // namespace quorvel

@@ -4,11 +4,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QGroupBox>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -157,6 +160,11 @@ struct X11Key {
 void Press(QWidget* field, const X11Key& k) {
     QTest::sendKeyEvent(QTest::Click, field, k.key, QString::fromUtf16(k.text), k.modifiers);
 }
+
+constexpr X11Key kCtrlV{Qt::Key_V, Qt::ControlModifier, u"\x16"};
+constexpr X11Key kShiftInsert{Qt::Key_Insert, Qt::ShiftModifier, u""};
+constexpr X11Key kCtrlZ{Qt::Key_Z, Qt::ControlModifier, u"\x1a"};
+constexpr X11Key kCtrlShiftZ{Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, u"\x1a"};
 
 struct KeyCase {
     const char* name;
@@ -312,6 +320,143 @@ TEST_F(Window, PastedTextIsNotFilteredButShownInUpperCaseAndCutAtTheLimit) {
     QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);
     EXPECT_EQ(field->text(), QStringLiteral("ABCDEFGHIJKLMNOPQRST"));
     EXPECT_EQ(Text("Label2"), QStringLiteral("20"));
+}
+
+// --- Undo and redo ------------------------------------------------------------------------------
+
+// How letters reach a field: typed, pasted (Ctrl+V, Shift+Insert, the context menu), dropped, or
+// committed by an input method (a dead key, a compose sequence).
+enum class Entry { Typed, CtrlV, ShiftInsert, ContextMenu, Drop, InputMethod };
+
+struct UndoCase {
+    const char* name;
+    std::vector<std::pair<Entry, const char*>> entries;  // in this order, into a field holding QQ
+    std::vector<const char*> undone;                     // the field after each Ctrl+Z, back to QQ
+};
+
+void PrintTo(const UndoCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class Undo : public Window, public ::testing::WithParamInterface<std::tuple<UndoCase, bool>> {
+  protected:
+    // Opens the field's standard menu and chooses its paste item.
+    void PasteByTheContextMenu(QLineEdit* field) {
+        QContextMenuEvent open(QContextMenuEvent::Mouse, QPoint(4, 4),
+                               field->mapToGlobal(QPoint(4, 4)));
+        QApplication::sendEvent(field, &open);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        QAction* paste = nullptr;
+        for (QAction* action : menu->actions()) {
+            if (action->text().startsWith(QLatin1String("&Paste"))) paste = action;
+        }
+        ASSERT_NE(paste, nullptr);
+        paste->trigger();
+        menu->close();
+    }
+    void Enter(QLineEdit* field, Entry entry, const QString& text) {
+        switch (entry) {
+            case Entry::Typed:
+                QTest::keyClicks(field, text);
+                break;
+            case Entry::CtrlV:
+            case Entry::ShiftInsert:
+                QGuiApplication::clipboard()->setText(text);
+                Press(field, entry == Entry::CtrlV ? kCtrlV : kShiftInsert);
+                break;
+            case Entry::ContextMenu:
+                QGuiApplication::clipboard()->setText(text);
+                PasteByTheContextMenu(field);
+                break;
+            case Entry::Drop: {
+                QMimeData dropped;
+                dropped.setText(text);
+                const QPointF end(field->width() - 4, field->height() / 2);
+                QDragEnterEvent enter(end.toPoint(), Qt::CopyAction, &dropped, Qt::LeftButton,
+                                      Qt::NoModifier);
+                QApplication::sendEvent(field, &enter);  // the drop goes where a drag entered
+                QDropEvent drop(end, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(field, &drop);
+                break;
+            }
+            case Entry::InputMethod: {
+                QInputMethodEvent commit;
+                commit.setCommitString(text);
+                QApplication::sendEvent(field, &commit);
+                break;
+            }
+        }
+    }
+};
+
+// Lower-case letters are held in upper case, and the field's undo history keeps every step: Ctrl+Z
+// and Ctrl+Shift+Z walk the same steps as they do after the same letters in upper case.
+TEST_P(Undo, WalksBackAndForthWhateverCaseTheLettersCameIn) {
+    const auto& [c, lowerCase] = GetParam();
+    for (const auto& [name, page] : {std::pair{"Edit1", 0}, {"Edit2", 1}, {"Edit3", 1}}) {
+        ShowPage(page);
+        QLineEdit* field = Edit(name);
+        field->setText(QStringLiteral("QQ"));  // a fresh history, as at start
+        field->setFocus();
+        QString full = QStringLiteral("QQ");
+        for (const auto& [entry, letters] : c.entries) {
+            const QString text = QLatin1String(letters);
+            Enter(field, entry, lowerCase ? text.toLower() : text.toUpper());
+            full += text.toUpper();
+        }
+        ASSERT_EQ(field->text(), full) << name;
+        EXPECT_TRUE(field->isUndoAvailable()) << name;
+        std::vector<QString> steps{full};
+        for (const char* undone : c.undone) {
+            Press(field, kCtrlZ);
+            EXPECT_EQ(field->text(), QLatin1String(undone)) << name;
+            steps.emplace_back(QLatin1String(undone));
+        }
+        EXPECT_FALSE(field->isUndoAvailable()) << name;
+        steps.pop_back();
+        while (!steps.empty()) {
+            Press(field, kCtrlShiftZ);
+            EXPECT_EQ(field->text(), steps.back()) << name << " redo";
+            steps.pop_back();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, Undo,
+    ::testing::Combine(
+        ::testing::Values(
+            UndoCase{"Typed", {{Entry::Typed, "ing"}}, {"QQ"}},
+            UndoCase{"PastedByCtrlV", {{Entry::CtrlV, "ing"}}, {"QQ"}},
+            UndoCase{"PastedByShiftInsert", {{Entry::ShiftInsert, "ing"}}, {"QQ"}},
+            UndoCase{"PastedByTheContextMenu", {{Entry::ContextMenu, "ing"}}, {"QQ"}},
+            UndoCase{"Dropped", {{Entry::Drop, "ing"}}, {"QQ"}},
+            UndoCase{"FromAnInputMethod", {{Entry::InputMethod, "ing"}}, {"QQ"}},
+            // A paste is a step of its own between typed letters.
+            UndoCase{"TypedPastedTyped",
+                     {{Entry::Typed, "i"}, {Entry::CtrlV, "ng"}, {Entry::Typed, "s"}},
+                     {"QQING", "QQI", "QQ"}},
+            UndoCase{"PastedThrice",
+                     {{Entry::CtrlV, "i"}, {Entry::ShiftInsert, "n"}, {Entry::ContextMenu, "g"}},
+                     {"QQIN", "QQI", "QQ"}}),
+        ::testing::Bool()),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name) +
+               (std::get<1>(info.param) ? "_InLowerCase" : "_InUpperCase");
+    });
+
+TEST_F(Window, APasteOverTheSelectionIsUndoneInOneStep) {
+    QLineEdit* field = Edit("Edit1");
+    field->setText(QStringLiteral("TEA"));
+    field->setFocus();
+    field->setSelection(1, 1);
+    QGuiApplication::clipboard()->setText(QStringLiteral("ar"));
+    Press(field, kCtrlV);
+    EXPECT_EQ(field->text(), QStringLiteral("TARA"));
+    Press(field, kCtrlZ);
+    EXPECT_EQ(field->text(), QStringLiteral("TEA"));
+    EXPECT_EQ(field->selectedText(), QStringLiteral("E"));
 }
 
 TEST_F(Window, TabWalksThePageInTheLayoutsOrderAndSelectsEditText) {
