@@ -19,7 +19,9 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <algorithm>
 #include <memory>
+#include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -659,6 +661,71 @@ TEST_F(Window, ControlsFollowTheirEdgesWhenTheWindowIsResized) {
     QApplication::processEvents();
     EXPECT_EQ(memo2->geometry(), m2.adjusted(0, 0, -60, -40));
     EXPECT_EQ(label6->geometry(), l6.translated(0, -40));
+}
+
+// --- Drawing at every scale factor --------------------------------------------------------------
+// ctest runs these at the scale factors 1, 1.25, 1.5, 1.75 and 2 (QT_SCALE_FACTOR).
+
+// The device pixels whose centres lie within logical pixel `at` at `scale`: those that a line one
+// logical pixel wide fills.
+std::vector<int> DevicePixels(int at, qreal scale) {
+    std::vector<int> pixels;
+    for (int d = static_cast<int>(at * scale); d + 0.5 < (at + 1) * scale; ++d) {
+        if (d + 0.5 >= at * scale) pixels.push_back(d);
+    }
+    return pixels;
+}
+
+// The darkest device pixel of a line one logical pixel wide in `shot`: the horizontal line at
+// logical row at.y(), seen at column at.x(), or the vertical line at column at.x(), seen at row
+// at.y().
+int DarkestOfLine(const QImage& shot, QPoint at, Qt::Orientation line) {
+    const qreal scale = shot.devicePixelRatio();
+    auto centre = [scale](int logical) { return static_cast<int>((logical + 0.5) * scale); };
+    int gray = 255;
+    if (line == Qt::Horizontal) {
+        for (int row : DevicePixels(at.y(), scale))
+            gray = std::min(gray, qGray(shot.pixel(centre(at.x()), row)));
+    } else {
+        for (int column : DevicePixels(at.x(), scale))
+            gray = std::min(gray, qGray(shot.pixel(column, centre(at.y()))));
+    }
+    return gray;
+}
+
+// Each text box shows its frame along all four sides, where its contents and scroll bar meet the
+// frame too: at 1.25, 1.5 and 1.75 they were drawn over the bottom line, and over the right line
+// of Memo2, and a box whose top fell between two device pixels lost its top line.
+TEST_F(Window, TextBoxFramesAreDrawnWhole) {
+    const QPalette palette = Get<QWidget>("Memo1")->palette();
+    // The frame is darker than the page and than the box's inside.
+    const int frameAtMost = std::min(qGray(palette.color(QPalette::Window).rgb()),
+                                     qGray(palette.color(QPalette::Base).rgb())) -
+                            24;
+    for (const auto& [page, memos] :
+         {std::pair{0, std::vector{"Memo1", "Memo2"}}, {1, std::vector{"Memo3"}}}) {
+        ShowPage(page);
+        QApplication::processEvents();
+        const QImage shot = form_->grab().toImage();
+        for (const char* memo : memos) {
+            QWidget* box = Get<QWidget>(memo);
+            const QRect r(box->mapTo(form_.get(), QPoint(0, 0)), box->size());
+            const std::string where =
+                std::string(memo) + " at scale " + std::to_string(shot.devicePixelRatio());
+            for (int quarter = 1; quarter <= 3; ++quarter) {
+                const int x = r.left() + r.width() * quarter / 4;
+                const int y = r.top() + r.height() * quarter / 4;
+                EXPECT_LE(DarkestOfLine(shot, {x, r.top()}, Qt::Horizontal), frameAtMost)
+                    << where << ", top";
+                EXPECT_LE(DarkestOfLine(shot, {x, r.bottom()}, Qt::Horizontal), frameAtMost)
+                    << where << ", bottom";
+                EXPECT_LE(DarkestOfLine(shot, {r.left(), y}, Qt::Vertical), frameAtMost)
+                    << where << ", left";
+                EXPECT_LE(DarkestOfLine(shot, {r.right(), y}, Qt::Vertical), frameAtMost)
+                    << where << ", right";
+            }
+        }
+    }
 }
 
 // --- Failures -----------------------------------------------------------------------------------
