@@ -69,10 +69,8 @@ TfrmAnagram::TfrmAnagram(const Platform& platform, QWidget* parent)
     }
     ui_->PageControl->setFocus();  // the page tabs are the first stop of the tab order
 
-    for (QLineEdit* field : {ui_->Edit1, ui_->Edit2, ui_->Edit3}) {
-        field->setValidator(new UpperCaseValidator(field));
+    for (QLineEdit* field : {ui_->Edit1, ui_->Edit2, ui_->Edit3})
         field->installEventFilter(this);
-    }
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     QAction* mnuSortreverorder = PopupMenu1->addAction(QStringLiteral("Sort rever order"));
@@ -256,9 +254,11 @@ bool TfrmAnagram::FilterKeys(QObject* field, QEvent* event, KeyPressHandler hand
         const TypedKeys typed = TypedCharacters(*static_cast<QKeyEvent*>(event));
         if (!typed.typesSomething) return false;  // editing keys keep their usual effect
         const std::string kept = keep(typed.characters);
-        if (kept.size() == typed.characters.size() && !typed.characters.empty()) return false;
+        if (typed.allInLatin1 && kept == typed.characters) return false;
         // Some of several characters typed at once are refused: insert the others ourselves.
-        if (!kept.empty()) static_cast<QLineEdit*>(field)->insert(QString::fromLatin1(kept));
+        if (!kept.empty()) {
+            static_cast<QLineEdit*>(field)->insert(UpperCaseLatin1(QString::fromLatin1(kept)));
+        }
         return true;
     }
     if (event->type() == QEvent::InputMethod) {

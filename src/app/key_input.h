@@ -1,6 +1,9 @@
-// Typed characters as the key filters see them, and the upper case of the edit fields.
+// Typed characters as the key filters see them, and the edit fields that hold their letters in
+// upper case.
 #pragma once
 
+#include <QClipboard>
+#include <QLineEdit>
 #include <QString>
 #include <QValidator>
 #include <string>
@@ -9,23 +12,50 @@ class QKeyEvent;
 
 namespace quorvel {
 
-// What a key press types, in Latin-1. Control keys type the control character they produce:
-// Backspace 8, Tab 9, Enter 13, Escape 27, Ctrl with a letter 1 to 26 (Ctrl+C 3, Ctrl+V 22,
-// Ctrl+X 24, Ctrl+Z 26). Keys such as the arrows, Home, End, Insert and Delete type nothing.
+// What a key press types, in Latin-1, whatever modifier is held: the key's text (Alt+1 types "1",
+// AltGr with a key its third-level character), except that Backspace types 8 and Ctrl+Backspace
+// 127, Tab 9, Enter 13, Escape 27, and Ctrl with a letter 1 to 26 (Ctrl+C 3, Ctrl+V 22, Ctrl+X 24,
+// Ctrl+Z 26). Keys such as the arrows, Home, End, Insert and Delete type nothing.
 struct TypedKeys {
-    std::string characters;       // the Latin-1 characters typed
+    std::string characters;       // the characters typed that Latin-1 holds
     bool typesSomething = false;  // also true when every character typed lies outside Latin-1
+    bool allInLatin1 = true;      // no character typed lies outside Latin-1
 };
 TypedKeys TypedCharacters(const QKeyEvent& event);
 
 // A copy of `text` with its letters in upper case, where the capital is a Latin-1 character too.
 QString UpperCaseLatin1(const QString& text);
 
-// Keeps an edit field's text in upper case, whether typed or pasted.
+// Keeps an edit field's text in upper case, however the text came.
 class UpperCaseValidator final : public QValidator {
   public:
     using QValidator::QValidator;
     State validate(QString& input, int& position) const override;
+};
+
+// An edit field that holds its letters in upper case. Letters typed, pasted (by key, by the
+// context menu or by the middle button), dropped or committed by an input method are turned
+// before they reach the text, so that the field's undo history keeps every step, as it does for
+// capitals: a text changed after the fact, as a validator changes it, loses its history. Text
+// without lower-case letters takes QLineEdit's own way.
+class UpperCaseEdit : public QLineEdit {
+    Q_OBJECT
+
+  public:
+    explicit UpperCaseEdit(QWidget* parent = nullptr);
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+  private:
+    // Pastes the text of `mode` in upper case if it holds lower-case letters; returns whether it
+    // did, and otherwise leaves the paste to QLineEdit.
+    bool PasteInUpperCase(QClipboard::Mode mode);
+    void MarkUndoStep();
 };
 
 }  // namespace quorvel

@@ -3,9 +3,12 @@
 
 #include <QEvent>
 #include <QFontInfo>
+#include <QImage>
+#include <QPainter>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <cmath>
 
 namespace quorvel {
 
@@ -49,6 +52,36 @@ void TextBox::changeEvent(QEvent* event) {
     if ((shown.styleStrategy() & QFont::PreferNoShaping) || !QFontInfo(shown).fixedPitch()) return;
     shown.setStyleStrategy(QFont::PreferNoShaping);
     setFont(shown);  // comes back here once, and stops at the first test
+}
+
+bool TextBox::event(QEvent* event) {
+    const bool handled = QPlainTextEdit::event(event);
+    if (event->type() == QEvent::Paint) DrawFrameOnDevicePixels();
+    return handled;
+}
+
+// At a scale factor such as 1.25, 1.5 or 1.75 the style's frame line, one pixel of the layout,
+// falls between device pixels: along the bottom and the right it lies under the box's contents and
+// scroll bar, which are drawn over it, and on a box placed between two device pixels the top line
+// falls outside the box. Drawn as an image of the frame at scale 1, each of its pixels fills the
+// device pixels it covers, which the contents leave free. Only the frame's four edges are drawn
+// so: the whole image, scaled, would cost more than the rest of the box. At whole scale factors
+// the style's frame shows whole and is left alone.
+void TextBox::DrawFrameOnDevicePixels() {
+    const qreal scale = devicePixelRatioF();
+    if (scale == std::floor(scale)) return;
+    QImage frame(size(), QImage::Format_ARGB32_Premultiplied);
+    frame.fill(Qt::transparent);
+    {
+        QPainter painter(&frame);
+        drawFrame(&painter);
+    }
+    const int w = width(), h = height(), f = frameWidth();
+    QPainter painter(this);
+    for (const QRect& edge :
+         {QRect(0, 0, w, f), QRect(0, h - f, w, f), QRect(0, 0, f, h), QRect(w - f, 0, f, h)}) {
+        painter.drawImage(edge, frame, edge);
+    }
 }
 
 void TextBox::SetLatin1Lines(std::string_view text) {

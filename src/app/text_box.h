@@ -15,8 +15,9 @@ namespace quorvel {
 // many lines it holds before it is first laid out, so the scroll bar spans the whole list at once.
 // In a font of fixed pitch the text is laid out without shaping, which such a font does not need
 // (it has no kerning or ligatures for these characters) and which is most of the cost of laying
-// out the lines that show after each keystroke. Everything else (selection, editing, undo of typed
-// text, menus) is QPlainTextEdit's own.
+// out the lines that show after each keystroke. At a scale factor that is not whole, the box draws
+// its frame again so that the frame shows whole (see DrawFrameOnDevicePixels). Everything else
+// (selection, editing, undo of typed text, menus) is QPlainTextEdit's own.
 class TextBox : public QPlainTextEdit {
     Q_OBJECT
 
@@ -33,6 +34,10 @@ class TextBox : public QPlainTextEdit {
 
   protected:
     void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
+
+  private:
+    void DrawFrameOnDevicePixels();
 };
 
 }  // namespace quorvel

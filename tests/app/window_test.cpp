@@ -4,11 +4,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QGroupBox>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -16,8 +19,12 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <algorithm>
 #include <memory>
+#include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "dialogs.h"
 #include "fake_clipboard.h"
@@ -142,9 +149,28 @@ TEST_F(Window, FontsFollowTheLayout) {
 
 // --- Key filters ---------------------------------------------------------------------------------
 
+// A key press as Qt's X11 platform delivers it (xcb under Xvfb, driven by xdotool): the key, the
+// modifiers and the text. Alt and Super (Meta) leave the text as it is (Alt+1 carries "1"); AltGr
+// is the group switch and carries the character of the third level; Ctrl with a letter carries
+// the control character (Ctrl+Z "\x1a"), and Ctrl+Backspace the same "\b" as Backspace alone.
+struct X11Key {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char16_t* text;
+};
+
+void Press(QWidget* field, const X11Key& k) {
+    QTest::sendKeyEvent(QTest::Click, field, k.key, QString::fromUtf16(k.text), k.modifiers);
+}
+
+constexpr X11Key kCtrlV{Qt::Key_V, Qt::ControlModifier, u"\x16"};
+constexpr X11Key kShiftInsert{Qt::Key_Insert, Qt::ShiftModifier, u""};
+constexpr X11Key kCtrlZ{Qt::Key_Z, Qt::ControlModifier, u"\x1a"};
+constexpr X11Key kCtrlShiftZ{Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, u"\x1a"};
+
 struct KeyCase {
     const char* name;
-    Qt::Key key;
+    X11Key press;
     const char* letterField;    // Edit1 and Edit2 after the key, from empty
     const char* fragmentField;  // Edit3 after the key, from empty
 };
@@ -163,22 +189,73 @@ TEST_P(KeyFilter, LetsThroughOnlyItsSet) {
         ShowPage(page);
         QLineEdit* field = Edit(name);
         ClearField(field);
-        QTest::keyClick(field, c.key);
+        Press(field, c.press);
         EXPECT_EQ(field->text(), QLatin1String(expected)) << name;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, KeyFilter,
-                         ::testing::Values(KeyCase{"LowerCaseLetter", Qt::Key_A, "A", "A"},
-                                           KeyCase{"Digit", Qt::Key_1, "", ""},
-                                           KeyCase{"Hyphen", Qt::Key_Minus, "", ""},
-                                           KeyCase{"Star", Qt::Key_Asterisk, "", ""},
-                                           KeyCase{"Space", Qt::Key_Space, "", ""},
-                                           KeyCase{"QuestionMark", Qt::Key_Question, "?", ""},
-                                           KeyCase{"Apostrophe", Qt::Key_Apostrophe, "'", "'"},
-                                           KeyCase{"Enter", Qt::Key_Return, "", ""},
-                                           KeyCase{"Escape", Qt::Key_Escape, "", ""}),
-                         [](const auto& info) { return std::string(info.param.name); });
+constexpr auto kNone = Qt::NoModifier;
+constexpr auto kShift = Qt::ShiftModifier;
+constexpr auto kAlt = Qt::AltModifier;
+constexpr auto kSuper = Qt::MetaModifier;
+constexpr auto kAltGr = Qt::GroupSwitchModifier;
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, KeyFilter,
+    ::testing::Values(KeyCase{"LowerCaseLetter", {Qt::Key_A, kNone, u"a"}, "A", "A"},
+                      KeyCase{"Digit", {Qt::Key_1, kNone, u"1"}, "", ""},
+                      KeyCase{"Hyphen", {Qt::Key_Minus, kNone, u"-"}, "", ""},
+                      KeyCase{"Star", {Qt::Key_Asterisk, kShift, u"*"}, "", ""},
+                      KeyCase{"Space", {Qt::Key_Space, kNone, u" "}, "", ""},
+                      KeyCase{"QuestionMark", {Qt::Key_Question, kShift, u"?"}, "?", ""},
+                      KeyCase{"Apostrophe", {Qt::Key_Apostrophe, kNone, u"'"}, "'", "'"},
+                      KeyCase{"Enter", {Qt::Key_Return, kNone, u"\r"}, "", ""},
+                      KeyCase{"Escape", {Qt::Key_Escape, kNone, u"\x1b"}, "", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Whatever modifier produced a character, the filter judges it: Alt and Super with a digit or a
+// sign type nothing, with a letter they type the letter.
+INSTANTIATE_TEST_SUITE_P(
+    WithModifiers, KeyFilter,
+    ::testing::Values(
+        KeyCase{"AltDigit", {Qt::Key_1, kAlt, u"1"}, "", ""},
+        KeyCase{"AltHyphen", {Qt::Key_Minus, kAlt, u"-"}, "", ""},
+        KeyCase{"AltFullStop", {Qt::Key_Period, kAlt, u"."}, "", ""},
+        KeyCase{"SuperDigit", {Qt::Key_2, kSuper, u"2"}, "", ""},
+        KeyCase{"SuperStar", {Qt::Key_Asterisk, kSuper | kShift, u"*"}, "", ""},
+        KeyCase{"AltLetter", {Qt::Key_A, kAlt, u"a"}, "A", "A"},
+        KeyCase{"SuperLetter", {Qt::Key_Q, kSuper, u"q"}, "Q", "Q"},
+        KeyCase{"AltQuestionMark", {Qt::Key_Question, kAlt | kShift, u"?"}, "?", ""},
+        KeyCase{"AltApostrophe", {Qt::Key_Apostrophe, kAlt, u"'"}, "'", "'"},
+        KeyCase{"AltGrAt", {Qt::Key_At, kAltGr, u"@"}, "", ""},
+        KeyCase{"AltGrBrace", {Qt::Key_BraceLeft, kAltGr, u"{"}, "", ""},
+        KeyCase{"AltGrEuro", {static_cast<Qt::Key>(0x20ac), kAltGr, u"\u20ac"}, "", ""},
+        KeyCase{"AltGrAe", {Qt::Key_AE, kAltGr, u"\u00e6"}, "", ""},
+        KeyCase{"CtrlDigit", {Qt::Key_1, Qt::ControlModifier, u"1"}, "", ""},
+        KeyCase{"CtrlAltLetter", {Qt::Key_A, Qt::ControlModifier | kAlt, u"\x01"}, "", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Ctrl+Backspace types 127, which is refused: the previous word stays. Backspace alone types 8.
+TEST_F(Window, CtrlBackspaceDeletesNothingAndBackspaceOneCharacter) {
+    struct BackspaceCase {
+        const char* name;
+        Qt::KeyboardModifiers modifiers;
+        const char* after;  // from "AB'CD"
+    };
+    for (const auto& [field, page] : {std::pair{"Edit1", 0}, {"Edit2", 1}, {"Edit3", 1}}) {
+        ShowPage(page);
+        for (const BackspaceCase& c :
+             {BackspaceCase{"Backspace", kNone, "AB'C"},
+              {"Shift+Backspace", kShift, "AB'C"},
+              {"Ctrl+Backspace", Qt::ControlModifier, "AB'CD"},
+              {"Ctrl+Shift+Backspace", Qt::ControlModifier | kShift, "AB'CD"}}) {
+            ClearField(Edit(field));
+            Type(Edit(field), QStringLiteral("ab'cd"));
+            Press(Edit(field), {Qt::Key_Backspace, c.modifiers, u"\b"});
+            EXPECT_EQ(Edit(field)->text(), QLatin1String(c.after)) << field << " " << c.name;
+        }
+    }
+}
 
 TEST_F(Window, AccentedLettersAndCharactersOutsideLatin1AreRefused) {
     QLineEdit* field = Edit("Edit1");
@@ -193,6 +270,10 @@ TEST_F(Window, AccentedLettersAndCharactersOutsideLatin1AreRefused) {
     QKeyEvent several(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("a1b?"));
     QApplication::sendEvent(field, &several);
     EXPECT_EQ(field->text(), QStringLiteral("AB?"));
+    // ... those outside Latin-1 too, when all the others pass.
+    QKeyEvent mixed(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("c\u4e2dd"));
+    QApplication::sendEvent(field, &mixed);
+    EXPECT_EQ(field->text(), QStringLiteral("AB?CD"));
 }
 
 TEST_F(Window, InputMethodTextIsFilteredToo) {
@@ -241,6 +322,143 @@ TEST_F(Window, PastedTextIsNotFilteredButShownInUpperCaseAndCutAtTheLimit) {
     QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);
     EXPECT_EQ(field->text(), QStringLiteral("ABCDEFGHIJKLMNOPQRST"));
     EXPECT_EQ(Text("Label2"), QStringLiteral("20"));
+}
+
+// --- Undo and redo ------------------------------------------------------------------------------
+
+// How letters reach a field: typed, pasted (Ctrl+V, Shift+Insert, the context menu), dropped, or
+// committed by an input method (a dead key, a compose sequence).
+enum class Entry { Typed, CtrlV, ShiftInsert, ContextMenu, Drop, InputMethod };
+
+struct UndoCase {
+    const char* name;
+    std::vector<std::pair<Entry, const char*>> entries;  // in this order, into a field holding QQ
+    std::vector<const char*> undone;                     // the field after each Ctrl+Z, back to QQ
+};
+
+void PrintTo(const UndoCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class Undo : public Window, public ::testing::WithParamInterface<std::tuple<UndoCase, bool>> {
+  protected:
+    // Opens the field's standard menu and chooses its paste item.
+    void PasteByTheContextMenu(QLineEdit* field) {
+        QContextMenuEvent open(QContextMenuEvent::Mouse, QPoint(4, 4),
+                               field->mapToGlobal(QPoint(4, 4)));
+        QApplication::sendEvent(field, &open);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        QAction* paste = nullptr;
+        for (QAction* action : menu->actions()) {
+            if (action->text().startsWith(QLatin1String("&Paste"))) paste = action;
+        }
+        ASSERT_NE(paste, nullptr);
+        paste->trigger();
+        menu->close();
+    }
+    void Enter(QLineEdit* field, Entry entry, const QString& text) {
+        switch (entry) {
+            case Entry::Typed:
+                QTest::keyClicks(field, text);
+                break;
+            case Entry::CtrlV:
+            case Entry::ShiftInsert:
+                QGuiApplication::clipboard()->setText(text);
+                Press(field, entry == Entry::CtrlV ? kCtrlV : kShiftInsert);
+                break;
+            case Entry::ContextMenu:
+                QGuiApplication::clipboard()->setText(text);
+                PasteByTheContextMenu(field);
+                break;
+            case Entry::Drop: {
+                QMimeData dropped;
+                dropped.setText(text);
+                const QPointF end(field->width() - 4, field->height() / 2);
+                QDragEnterEvent enter(end.toPoint(), Qt::CopyAction, &dropped, Qt::LeftButton,
+                                      Qt::NoModifier);
+                QApplication::sendEvent(field, &enter);  // the drop goes where a drag entered
+                QDropEvent drop(end, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(field, &drop);
+                break;
+            }
+            case Entry::InputMethod: {
+                QInputMethodEvent commit;
+                commit.setCommitString(text);
+                QApplication::sendEvent(field, &commit);
+                break;
+            }
+        }
+    }
+};
+
+// Lower-case letters are held in upper case, and the field's undo history keeps every step: Ctrl+Z
+// and Ctrl+Shift+Z walk the same steps as they do after the same letters in upper case.
+TEST_P(Undo, WalksBackAndForthWhateverCaseTheLettersCameIn) {
+    const auto& [c, lowerCase] = GetParam();
+    for (const auto& [name, page] : {std::pair{"Edit1", 0}, {"Edit2", 1}, {"Edit3", 1}}) {
+        ShowPage(page);
+        QLineEdit* field = Edit(name);
+        field->setText(QStringLiteral("QQ"));  // a fresh history, as at start
+        field->setFocus();
+        QString full = QStringLiteral("QQ");
+        for (const auto& [entry, letters] : c.entries) {
+            const QString text = QLatin1String(letters);
+            Enter(field, entry, lowerCase ? text.toLower() : text.toUpper());
+            full += text.toUpper();
+        }
+        ASSERT_EQ(field->text(), full) << name;
+        EXPECT_TRUE(field->isUndoAvailable()) << name;
+        std::vector<QString> steps{full};
+        for (const char* undone : c.undone) {
+            Press(field, kCtrlZ);
+            EXPECT_EQ(field->text(), QLatin1String(undone)) << name;
+            steps.emplace_back(QLatin1String(undone));
+        }
+        EXPECT_FALSE(field->isUndoAvailable()) << name;
+        steps.pop_back();
+        while (!steps.empty()) {
+            Press(field, kCtrlShiftZ);
+            EXPECT_EQ(field->text(), steps.back()) << name << " redo";
+            steps.pop_back();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, Undo,
+    ::testing::Combine(
+        ::testing::Values(
+            UndoCase{"Typed", {{Entry::Typed, "ing"}}, {"QQ"}},
+            UndoCase{"PastedByCtrlV", {{Entry::CtrlV, "ing"}}, {"QQ"}},
+            UndoCase{"PastedByShiftInsert", {{Entry::ShiftInsert, "ing"}}, {"QQ"}},
+            UndoCase{"PastedByTheContextMenu", {{Entry::ContextMenu, "ing"}}, {"QQ"}},
+            UndoCase{"Dropped", {{Entry::Drop, "ing"}}, {"QQ"}},
+            UndoCase{"FromAnInputMethod", {{Entry::InputMethod, "ing"}}, {"QQ"}},
+            // A paste is a step of its own between typed letters.
+            UndoCase{"TypedPastedTyped",
+                     {{Entry::Typed, "i"}, {Entry::CtrlV, "ng"}, {Entry::Typed, "s"}},
+                     {"QQING", "QQI", "QQ"}},
+            UndoCase{"PastedThrice",
+                     {{Entry::CtrlV, "i"}, {Entry::ShiftInsert, "n"}, {Entry::ContextMenu, "g"}},
+                     {"QQIN", "QQI", "QQ"}}),
+        ::testing::Bool()),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name) +
+               (std::get<1>(info.param) ? "_InLowerCase" : "_InUpperCase");
+    });
+
+TEST_F(Window, APasteOverTheSelectionIsUndoneInOneStep) {
+    QLineEdit* field = Edit("Edit1");
+    field->setText(QStringLiteral("TEA"));
+    field->setFocus();
+    field->setSelection(1, 1);
+    QGuiApplication::clipboard()->setText(QStringLiteral("ar"));
+    Press(field, kCtrlV);
+    EXPECT_EQ(field->text(), QStringLiteral("TARA"));
+    Press(field, kCtrlZ);
+    EXPECT_EQ(field->text(), QStringLiteral("TEA"));
+    EXPECT_EQ(field->selectedText(), QStringLiteral("E"));
 }
 
 TEST_F(Window, TabWalksThePageInTheLayoutsOrderAndSelectsEditText) {
@@ -443,6 +661,71 @@ TEST_F(Window, ControlsFollowTheirEdgesWhenTheWindowIsResized) {
     QApplication::processEvents();
     EXPECT_EQ(memo2->geometry(), m2.adjusted(0, 0, -60, -40));
     EXPECT_EQ(label6->geometry(), l6.translated(0, -40));
+}
+
+// --- Drawing at every scale factor --------------------------------------------------------------
+// ctest runs these at the scale factors 1, 1.25, 1.5, 1.75 and 2 (QT_SCALE_FACTOR).
+
+// The device pixels whose centres lie within logical pixel `at` at `scale`: those that a line one
+// logical pixel wide fills.
+std::vector<int> DevicePixels(int at, qreal scale) {
+    std::vector<int> pixels;
+    for (int d = static_cast<int>(at * scale); d + 0.5 < (at + 1) * scale; ++d) {
+        if (d + 0.5 >= at * scale) pixels.push_back(d);
+    }
+    return pixels;
+}
+
+// The darkest device pixel of a line one logical pixel wide in `shot`: the horizontal line at
+// logical row at.y(), seen at column at.x(), or the vertical line at column at.x(), seen at row
+// at.y().
+int DarkestOfLine(const QImage& shot, QPoint at, Qt::Orientation line) {
+    const qreal scale = shot.devicePixelRatio();
+    auto centre = [scale](int logical) { return static_cast<int>((logical + 0.5) * scale); };
+    int gray = 255;
+    if (line == Qt::Horizontal) {
+        for (int row : DevicePixels(at.y(), scale))
+            gray = std::min(gray, qGray(shot.pixel(centre(at.x()), row)));
+    } else {
+        for (int column : DevicePixels(at.x(), scale))
+            gray = std::min(gray, qGray(shot.pixel(column, centre(at.y()))));
+    }
+    return gray;
+}
+
+// Each text box shows its frame along all four sides, where its contents and scroll bar meet the
+// frame too: at 1.25, 1.5 and 1.75 they were drawn over the bottom line, and over the right line
+// of Memo2, and a box whose top fell between two device pixels lost its top line.
+TEST_F(Window, TextBoxFramesAreDrawnWhole) {
+    const QPalette palette = Get<QWidget>("Memo1")->palette();
+    // The frame is darker than the page and than the box's inside.
+    const int frameAtMost = std::min(qGray(palette.color(QPalette::Window).rgb()),
+                                     qGray(palette.color(QPalette::Base).rgb())) -
+                            24;
+    for (const auto& [page, memos] :
+         {std::pair{0, std::vector{"Memo1", "Memo2"}}, {1, std::vector{"Memo3"}}}) {
+        ShowPage(page);
+        QApplication::processEvents();
+        const QImage shot = form_->grab().toImage();
+        for (const char* memo : memos) {
+            QWidget* box = Get<QWidget>(memo);
+            const QRect r(box->mapTo(form_.get(), QPoint(0, 0)), box->size());
+            const std::string where =
+                std::string(memo) + " at scale " + std::to_string(shot.devicePixelRatio());
+            for (int quarter = 1; quarter <= 3; ++quarter) {
+                const int x = r.left() + r.width() * quarter / 4;
+                const int y = r.top() + r.height() * quarter / 4;
+                EXPECT_LE(DarkestOfLine(shot, {x, r.top()}, Qt::Horizontal), frameAtMost)
+                    << where << ", top";
+                EXPECT_LE(DarkestOfLine(shot, {x, r.bottom()}, Qt::Horizontal), frameAtMost)
+                    << where << ", bottom";
+                EXPECT_LE(DarkestOfLine(shot, {r.left(), y}, Qt::Vertical), frameAtMost)
+                    << where << ", left";
+                EXPECT_LE(DarkestOfLine(shot, {r.right(), y}, Qt::Vertical), frameAtMost)
+                    << where << ", right";
+            }
+        }
+    }
 }
 
 // --- Failures -----------------------------------------------------------------------------------

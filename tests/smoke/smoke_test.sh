@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The real program in a real X session (Xvfb with a window manager), driven by keyboard alone:
-# Tab to the letter field, type, copy the grouped list back out through the clipboard; switch to
+# Tab to the letter field, type, copy the grouped list back out through the clipboard; in the
+# letter field, keys with Alt, Super and Ctrl that must type nothing, undo after lower-case typing
+# and after a paste of the selection by the middle button (the one mouse action); switch to
 # the word search page and run a pattern search; load a word list from the X clipboard, search
 # it, save it back; close the window and expect exit status 0.
 # Usage: smoke_test.sh QUORVEL QUORVEL_FIND   (run under xvfb-run)
@@ -29,13 +31,17 @@ retry() {
 }
 visible_window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 | grep .; }
 program_ended() { ! kill -0 "$app" 2>/dev/null; }
-# The text a text box holds once selected and copied: its lines joined by LF.
-copy_focused_box() {
+# The text the focused control selects with the given keys, copied out through the clipboard.
+copy_focused() {
     printf 'stale' | timeout 5 xclip -i -selection clipboard >/dev/null 2>&1
-    xdotool key ctrl+a ctrl+c
+    xdotool key "$@" ctrl+c
     retry 10 clipboard_changed || true
     clipboard
 }
+# The text a text box holds: its lines joined by LF. An edit field refuses Ctrl+A, so it selects
+# from Home to End.
+copy_focused_box() { copy_focused ctrl+a; }
+copy_focused_field() { copy_focused Home shift+End; }
 clipboard_changed() { [ "$(clipboard)" != stale ]; }
 
 openbox >/dev/null 2>&1 &
@@ -59,6 +65,22 @@ xdotool key shift+Tab             # back to Memo1
 got=$(copy_focused_box)
 want=$("$find_tool" anagram TEA | sed '$d')
 [ "$got" = "$want" ] || fail "Memo1 after typing TEA:"$'\n'"$got"$'\n--- wanted\n'"$want"
+
+step "keys that type nothing, and undo, in the letter field"
+xdotool key Tab End            # Tab selects the field's text; End keeps it
+xdotool type --delay 40 'ing'
+xdotool key alt+1 super+2 alt+minus ctrl+BackSpace
+xdotool key ctrl+z
+got=$(copy_focused_field)
+[ "$got" = TEA ] || fail "the letter field after 'ing', Alt+1, Super+2, Alt+-, Ctrl+Backspace and undo: $got"
+printf 'ing' | timeout 5 xclip -i -selection primary >/dev/null 2>&1
+xdotool mousemove --window "$window" 150 12 click 2   # the middle button in the letter field
+got=$(copy_focused_field)
+[ "$got" = TEAING ] || fail "the letter field after pasting the selection: $got"
+xdotool key End ctrl+z
+got=$(copy_focused_field)
+[ "$got" = TEA ] || fail "the letter field after undoing the paste: $got"
+xdotool key shift+Tab          # back to Memo1
 
 step "a pattern search"
 # The word search page: pattern "??ment" by keyboard, then the button.
