@@ -9,14 +9,12 @@
 #include <vector>
 
 #include "dictionary.h"
+#include "query_rules.h"
 #include "wordlist.h"
 
 namespace quorvel {
 
 // --- Anagram finder ----------------------------------------------------------------------------
-
-// The letter pool is cut at 25 characters.
-inline constexpr std::size_t kLetterPoolLimit = 25;
 
 struct AnagramLists {
     // Each length group 2 to 12 in turn: its header line ("2) " ...), its words, an empty line;
@@ -50,9 +48,6 @@ void FindAnagrams(std::string_view letters, bool byLastLetter, const WordList& d
 void PrepareAnagrams(const WordList& dictionary);
 
 // --- Word search -------------------------------------------------------------------------------
-
-// The pattern, the fragment and every entry are cut at 255 characters before they are compared.
-inline constexpr std::size_t kShortTextLimit = 255;
 
 // The entries found, each cut at 255 characters, in dictionary order; they point into the
 // dictionary and are valid until it changes.
