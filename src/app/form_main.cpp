@@ -13,6 +13,7 @@
 #include "dialogs.h"
 #include "key_input.h"
 #include "latin1_text.h"
+#include "query_rules.h"
 #include "search.h"
 #include "ui_form_main.h"
 
@@ -97,7 +98,7 @@ TfrmAnagram::TfrmAnagram(const Platform& platform, QWidget* parent)
 }
 
 TfrmAnagram::~TfrmAnagram() {
-    Guarded([this] { FormDestroy(); });
+    FormDestroy();
 }
 
 template <typename Handler>
@@ -130,7 +131,7 @@ void TfrmAnagram::FormShow() {
     QApplication::restoreOverrideCursor();
 }
 
-void TfrmAnagram::FormDestroy() {
+void TfrmAnagram::FormDestroy() noexcept {
     FreeWordLists(WordLists);
 }
 
@@ -153,7 +154,7 @@ void TfrmAnagram::Edit1Change() {
     const std::size_t length = FieldLength(ui_->Edit1);
 
     SetCaption(ui_->Label2, QString::number(length));
-    if (ui_->cbinteractive->isChecked() && std::min<std::size_t>(length, 22) >= 2) Button2Click();
+    if (ui_->cbinteractive->isChecked() && length >= kShortestInteractivePool) Button2Click();
 }
 
 void TfrmAnagram::Button2Click() {
@@ -221,12 +222,12 @@ void TfrmAnagram::btnloaddicClick() {
 
 void TfrmAnagram::Edit2KeyPress(QObject* /*sender*/, char& key) {
     const unsigned char upper = UpperCopy(key);
-    if (upper > 95 || !InPatternSet(upper)) key = 0;
+    if (!InPatternSet(upper)) key = 0;
 }
 
 void TfrmAnagram::Edit3KeyPress(QObject* /*sender*/, char& key) {
     const unsigned char upper = UpperCopy(key);
-    if (upper > 95 || !InLetterSet(upper)) key = 0;
+    if (!InLetterSet(upper)) key = 0;
 }
 
 bool TfrmAnagram::eventFilter(QObject* watched, QEvent* event) {

@@ -39,7 +39,7 @@ class TfrmAnagram : public QWidget {
     // The window's own events.
     void FormCreate();
     void FormShow();
-    void FormDestroy();
+    void FormDestroy() noexcept;
 
     // The Anagram page.
     void Edit1Change();

@@ -17,13 +17,15 @@
 #include <QTabWidget>
 #include <QTest>
 #include <memory>
+#include <string_view>
 #include <tuple>
 
 #include "dialogs.h"
+#include "fake_clipboard.h"
 #include "form_main.h"
 #include "latin1_text.h"
-#include "fake_clipboard.h"
 #include "missing_resources.h"
+#include "query_rules.h"
 #include "recording_dialogs.h"
 #include "search.h"
 
@@ -35,6 +37,11 @@ inline void PrintTo(const QString& s, std::ostream* os) {
 namespace {
 
 using namespace quorvel;
+
+// A text of the core as a text box holds it: its lines separated by LF alone.
+QString TextBoxText(std::string_view text) {
+    return FromLatin1(WithLfLineEnds(text));
+}
 
 class Window : public ::testing::Test {
   protected:
@@ -104,7 +111,7 @@ TEST_F(Window, StartsWithTheLayoutsValuesAndTheDictionaryLoaded) {
     EXPECT_TRUE(Get<QCheckBox>("cbinteractive")->isChecked());
     EXPECT_FALSE(Get<QCheckBox>("cbsort2ndletter")->isChecked());
     EXPECT_TRUE(Get<QRadioButton>("rgoption0")->isChecked());
-    EXPECT_EQ(Edit("Edit1")->maxLength(), 20);
+    EXPECT_EQ(Edit("Edit1")->maxLength(), static_cast<int>(kLetterFieldLength));
     EXPECT_EQ(Edit("Edit2")->maxLength(), 30);
     EXPECT_EQ(Edit("Edit3")->maxLength(), 30);
 
@@ -268,19 +275,19 @@ TEST_F(Window, InteractiveModeRerunsTheFinderWhileTwoOrMoreCharactersRemain) {
     EXPECT_TRUE(Memo("Memo1").isEmpty());  // one character: no run
     Type(field, QStringLiteral("t"));
     const AnagramLists at = Expected("AT", false);
-    EXPECT_EQ(Memo("Memo1"), FromLatin1Lines(at.grouped));
+    EXPECT_EQ(Memo("Memo1"), TextBoxText(at.grouped));
     EXPECT_EQ(Text("Label1"), QStringLiteral("Total= 24"));
     Type(field, QStringLiteral("e"));
     const AnagramLists ate = Expected("ATE", false);
-    EXPECT_EQ(Memo("Memo1"), FromLatin1Lines(ate.grouped));
+    EXPECT_EQ(Memo("Memo1"), TextBoxText(ate.grouped));
     EXPECT_EQ(Text("Label1"), QStringLiteral("Total= 29"));
-    EXPECT_EQ(Memo("Memo2"), FromLatin1Lines(ate.flowed));
+    EXPECT_EQ(Memo("Memo2"), TextBoxText(ate.flowed));
 
     QTest::keyClick(field, Qt::Key_Backspace);  // two characters left: a run
-    EXPECT_EQ(Memo("Memo1"), FromLatin1Lines(at.grouped));
+    EXPECT_EQ(Memo("Memo1"), TextBoxText(at.grouped));
     QTest::keyClick(field, Qt::Key_Backspace);  // one left: the results stay
     EXPECT_EQ(Text("Label2"), QStringLiteral("1"));
-    EXPECT_EQ(Memo("Memo1"), FromLatin1Lines(at.grouped));
+    EXPECT_EQ(Memo("Memo1"), TextBoxText(at.grouped));
     EXPECT_EQ(Text("Label1"), QStringLiteral("Total= 24"));
 }
 
@@ -291,8 +298,8 @@ TEST_F(Window, TheLongestPoolsListsReadBackWholeAndScrollOverEveryLine) {
     ClearField(field);
     Type(field, QStringLiteral("abcdefghilmnoprstuwy"));
     const AnagramLists found = Expected("ABCDEFGHILMNOPRSTUWY", false);
-    EXPECT_EQ(Memo("Memo1"), FromLatin1Lines(found.grouped));
-    EXPECT_EQ(Memo("Memo2"), FromLatin1Lines(found.flowed));
+    EXPECT_EQ(Memo("Memo1"), TextBoxText(found.grouped));
+    EXPECT_EQ(Memo("Memo2"), TextBoxText(found.flowed));
     const int lines = static_cast<int>(Memo("Memo1").count(QLatin1Char('\n')));
     auto* memo1 = Get<QPlainTextEdit>("Memo1");
     EXPECT_GT(memo1->verticalScrollBar()->maximum(), lines - 100);
@@ -314,7 +321,7 @@ TEST_F(Window, WithoutInteractiveModeOnlyTheButtonAndTheSortBoxRunTheFinder) {
 
     // The sort box runs the finder with the current letters, even with fewer than two.
     QTest::mouseClick(Get<QCheckBox>("cbsort2ndletter"), Qt::LeftButton);
-    EXPECT_EQ(Memo("Memo1"), FromLatin1Lines(Expected("TEA", true).grouped));
+    EXPECT_EQ(Memo("Memo1"), TextBoxText(Expected("TEA", true).grouped));
     ClearField(field);
     Type(field, QStringLiteral("t"));
     QTest::mouseClick(Get<QCheckBox>("cbsort2ndletter"), Qt::LeftButton);
@@ -336,8 +343,7 @@ TEST_F(Window, PatternLengthIsCountedAndStartsNothing) {
 TEST_F(Window, PatternAndFragmentSearchesFillTheListAndTheTotal) {
     ShowPage(1);
     QTest::mouseClick(Get<QPushButton>("Button4"), Qt::LeftButton);
-    EXPECT_EQ(Memo("Memo3"),
-              FromLatin1Lines(LinesText(*PatternSearch("???????MENT", WordLists[1]))));
+    EXPECT_EQ(Memo("Memo3"), TextBoxText(LinesText(*PatternSearch("???????MENT", WordLists[1]))));
     EXPECT_TRUE(Memo("Memo3").startsWith(QStringLiteral("ABANDONMENT\nABRIDGEMENT\n")));
     const auto patternTotal = PatternSearch("???????MENT", WordLists[1])->size();
     EXPECT_EQ(Text("Label3"), QStringLiteral("Total=%1").arg(patternTotal));
@@ -347,7 +353,7 @@ TEST_F(Window, PatternAndFragmentSearchesFillTheListAndTheTotal) {
                           Qt::LeftButton);
         QTest::mouseClick(Get<QPushButton>("Button5"), Qt::LeftButton);
         const auto found = FragmentSearch("MENTS", option, WordLists[1]);
-        EXPECT_EQ(Memo("Memo3"), FromLatin1Lines(LinesText(*found))) << option;
+        EXPECT_EQ(Memo("Memo3"), TextBoxText(LinesText(*found))) << option;
         EXPECT_EQ(Text("Label3"), QStringLiteral("Total=%1").arg(found->size())) << option;
     }
 }
@@ -502,7 +508,7 @@ TEST_F(Window, LoadReplacesTheDictionaryForEveryLaterSearch) {
     ShowPage(0);
     ClearField(Edit("Edit1"));
     Type(Edit("Edit1"), QStringLiteral("tea"));
-    EXPECT_EQ(Memo("Memo1"), FromLatin1Lines(Expected("TEA", false).grouped));
+    EXPECT_EQ(Memo("Memo1"), TextBoxText(Expected("TEA", false).grouped));
     EXPECT_EQ(Text("Label1"), QStringLiteral("Total= 25"));  // ATE, TEA, TEA
 }
 
