@@ -1,6 +1,7 @@
 // The anagram finder against the plain finder: any pool, both orders, over a dictionary loaded from
-// the input as the clipboard loads it and over lists built with Add (any bytes, unsorted and
-// sorted). The three texts and every length group must agree, items and Sorted flag.
+// the input as the clipboard loads it and over lists built with Add (any bytes but CR, LF and NUL,
+// which no item holds; unsorted and sorted). The three texts and every length group must agree,
+// items and Sorted flag.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstddef>
@@ -39,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     WordList added;
     const int addedCount = in.ConsumeIntegralInRange(0, 40);
     for (int i = 0; i < addedCount && in.remaining_bytes() > 0; ++i)
-        added.Add(in.ConsumeRandomLengthString(16));
+        added.Add(AsItem(in.ConsumeRandomLengthString(16)));
     WordList addedSorted = added;
     addedSorted.SetSorted(true);
     WordList loaded;

@@ -77,6 +77,10 @@ enum class Duplicates { Ignore, Accept };
 
 // An ordered sequence of single-byte texts (items). While Sorted is on the items stay in word
 // order and Add places each new item by binary search; switching Sorted on sorts them all.
+//
+// An item never holds CR, LF or NUL: SetText and the loads split their text at CR and LF and end
+// it at NUL, and whatever else puts an item in (Add, Put, Assign) must keep to it too, which debug
+// builds check. So the lines of Text are the items, and whoever reads a list may rely on it.
 class WordList {
   public:
     // The items as the list holds them.

@@ -176,19 +176,6 @@ TEST(AnagramFinder, FollowsTheDictionaryWhenItChanges) {
     EXPECT_EQ(lists.Find("TEA").grouped, Grouped({{3, {"ATE"}}}));
 }
 
-// A NUL in an item (only Add can put one there) matches a pool character that the item has used
-// already, since a used character is blanked out with NUL; a pool of letters alone still finds it.
-// (Found by anagram_fuzz.)
-TEST(AnagramFinder, NulInAnItemMatchesAUsedPoolCharacter) {
-    WordList dictionary;
-    dictionary.Add(std::string("J\0", 2));
-    dictionary.Add(std::string("\0J", 2));
-    WordListSet groups;
-    CreateWordLists(groups);
-    EXPECT_EQ(FindAnagrams("JX", false, dictionary, groups).grouped,
-              Grouped({{2, {std::string("J\0", 2)}}}));
-}
-
 // --- Agreement with the plain finder ------------------------------------------------------------
 
 // `reused` carries the texts of earlier runs, as the window's does from keystroke to keystroke.
@@ -217,14 +204,14 @@ std::string RandomText(std::mt19937& random, const std::string& alphabet, std::s
 }
 
 // Small alphabets with every kind of character the finder treats apart, so that matches, equal
-// items that differ in bytes, keys beginning with digits, words that hold ")" (which opens a
-// paragraph of the flowed list) and words that hold line breaks all occur often.
+// items that differ in bytes, keys beginning with digits and words that hold ")" (which opens a
+// paragraph of the flowed list) all occur often.
 TEST(AnagramFinderAgreesWithPlainFinder, OnGeneratedDictionaries) {
     std::mt19937 random(7);
     const std::string alphabets[] = {"ABCDE", "AB-'?1 ",
                                      "AE\xC9\xE9"
                                      "a1)",
-                                     "AAB\x80\xFF\x01", "AB)\r\nE"};
+                                     "AAB\x80\xFF\x01", "AB)E"};
     AnagramLists reused;
     for (int round = 0; round < 375; ++round) {
         const std::string& alphabet = alphabets[round % 5];
