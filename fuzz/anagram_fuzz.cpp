@@ -8,10 +8,10 @@
 #include <cstdint>
 #include <string>
 
+#include "anagram.h"
 #include "dictionary.h"
 #include "fuzz_support.h"
 #include "plain_finder.h"
-#include "search.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ using namespace quorvel::fuzz;
 
 void CheckSameAsPlain(const std::string& pool, bool byLastLetter, const WordList& dictionary,
                       WordListSet& fast, WordListSet& plain) {
-    const AnagramLists a = FindAnagrams(pool, byLastLetter, dictionary, fast);
+    const AnagramLists a = FindAnagrams(pool, byLastLetter, AnagramSummary(dictionary), fast);
     const AnagramLists b = reference::PlainFindAnagrams(pool, byLastLetter, dictionary, plain);
     Check(a.grouped == b.grouped, "grouped lists agree");
     Check(a.total == b.total, "totals agree");

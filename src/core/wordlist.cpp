@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <bit>
 #include <cassert>
 #include <cstring>
@@ -160,11 +159,6 @@ int CompareFrom(std::string_view a, std::string_view b, std::size_t from) {
     }
     return Sign(static_cast<int>(a.size() > b.size()) - static_cast<int>(a.size() < b.size()));
 }
-
-// Stamps are drawn from a counter of each thread's own, its high bits set apart per thread, so
-// that a change costs no locked instruction and no two lists ever share a stamp.
-std::atomic<std::uint64_t> gThreads{0};
-thread_local std::uint64_t tLastStamp = (gThreads.fetch_add(1) + 1) << 40;
 
 bool Before(const std::string& a, const std::string& b) {
     return CompareWords(a, b) < 0;
@@ -463,42 +457,6 @@ void UpperCaseAsciiInPlace(std::string& text) {
 
 // --- WordList ---------------------------------------------------------------------------------
 
-WordList::WordList(const WordList& other)
-    : items_(other.items_), sorted_(other.sorted_), duplicates_(other.duplicates_) {
-    Touch();
-}
-
-WordList& WordList::operator=(const WordList& other) {
-    if (this != &other) {
-        items_ = other.items_;
-        sorted_ = other.sorted_;
-        duplicates_ = other.duplicates_;
-        Touch();
-    }
-    return *this;
-}
-
-WordList::WordList(WordList&& other) noexcept
-    : items_(std::move(other.items_)), sorted_(other.sorted_), duplicates_(other.duplicates_) {
-    Touch();
-    other.Touch();
-}
-
-WordList& WordList::operator=(WordList&& other) noexcept {
-    if (this != &other) {
-        items_ = std::move(other.items_);
-        sorted_ = other.sorted_;
-        duplicates_ = other.duplicates_;
-        Touch();
-        other.Touch();
-    }
-    return *this;
-}
-
-void WordList::Touch() noexcept {
-    stamp_ = ++tLastStamp;
-}
-
 void WordList::CheckIndex(int index) const {
     if (index < 0 || index >= Count()) {
         throw WordListError("List index out of bounds (" + std::to_string(index) + ")");
@@ -515,7 +473,6 @@ void WordList::Put(int index, std::string text) {
     if (sorted_) throw WordListError("Operation not allowed on sorted string list");
     CheckIndex(index);
     items_[static_cast<std::size_t>(index)] = std::move(text);
-    Touch();
 }
 
 WordList::FindResult WordList::Find(std::string_view text) const {
@@ -548,20 +505,17 @@ int WordList::Add(std::string text) {
         index = place.index;
     }
     items_.insert(items_.begin() + index, std::move(text));
-    Touch();
     return index;
 }
 
 void WordList::Clear() {
     items_.clear();
-    Touch();
 }
 
 void WordList::SetSorted(bool sorted) {
     if (sorted == sorted_) return;
     if (sorted) SortWords(items_);
     sorted_ = sorted;
-    Touch();
 }
 
 std::string WordList::Text() const {
@@ -588,7 +542,6 @@ void WordList::SetText(std::string_view text) {
     // leaves the list as it was should memory run out half way.
     ItemVector lines = ItemsOfLines(text);
     items_.swap(lines);
-    Touch();
 }
 
 void WordList::Assign(ItemVector&& items, bool sorted) {
@@ -596,7 +549,6 @@ void WordList::Assign(ItemVector&& items, bool sorted) {
     assert(!sorted || std::is_sorted(items.begin(), items.end(), Before));
     items_ = std::move(items);
     sorted_ = sorted;
-    Touch();
 }
 
 void WordList::Assign(std::span<const std::string_view> items, bool sorted) {
@@ -608,7 +560,6 @@ void WordList::Assign(std::span<const std::string_view> items, bool sorted) {
         items_[i].assign(items[i]);
     assert(!sorted || std::is_sorted(items_.begin(), items_.end(), Before));
     sorted_ = sorted;
-    Touch();
 }
 
 }  // namespace quorvel

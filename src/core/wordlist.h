@@ -91,14 +91,6 @@ class WordList {
         int index;
     };
 
-    WordList() { Touch(); }
-    // A copy is a new list with a stamp of its own.
-    WordList(const WordList& other);
-    WordList& operator=(const WordList& other);
-    WordList(WordList&& other) noexcept;
-    WordList& operator=(WordList&& other) noexcept;
-    ~WordList() = default;
-
     int Count() const { return static_cast<int>(items_.size()); }
 
     // The item at `index`. The reference is valid until the list next changes; copy it to keep it.
@@ -136,18 +128,12 @@ class WordList {
     // they are in word order (checked in debug builds).
     void Assign(ItemVector&& items, bool sorted);
 
-    // A number that changes whenever the list changes, unique among all lists of the process, so
-    // that something derived from a list can tell whether it is still current.
-    std::uint64_t Stamp() const { return stamp_; }
-
   private:
-    void Touch() noexcept;
     void CheckIndex(int index) const;
 
     ItemVector items_;
     bool sorted_ = false;
     Duplicates duplicates_ = Duplicates::Ignore;
-    std::uint64_t stamp_ = 0;
 };
 
 // The lines of `text` as SetText splits them (a NUL ends the text), each upper-cased with

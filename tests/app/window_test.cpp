@@ -19,6 +19,7 @@
 #include <memory>
 #include <string_view>
 #include <tuple>
+#include <utility>
 
 #include "dialogs.h"
 #include "fake_clipboard.h"
@@ -27,7 +28,7 @@
 #include "missing_resources.h"
 #include "query_rules.h"
 #include "recording_dialogs.h"
-#include "search.h"
+#include "word_search.h"
 
 // Readable failures.
 inline void PrintTo(const QString& s, std::ostream* os) {
@@ -76,11 +77,14 @@ class Window : public ::testing::Test {
     }
     void ShowPage(int index) { Get<QTabWidget>("PageControl")->setCurrentIndex(index); }
 
-    // What the finder gives for `pool` over the window's dictionary, as the text boxes hold it.
+    // The window's dictionary.
+    const WordList& Dictionary() { return form_->WordLists()[1]; }
+
+    // What the finder gives for `pool` over the window's dictionary.
     AnagramLists Expected(const char* pool, bool byLastLetter) {
         WordListSet scratch;
         CreateWordLists(scratch);
-        return FindAnagrams(pool, byLastLetter, WordLists[1], scratch);
+        return FindAnagrams(pool, byLastLetter, AnagramSummary(Dictionary()), scratch);
     }
 
     fakes::RecordingDialogs dialogs_;
@@ -117,12 +121,12 @@ TEST_F(Window, StartsWithTheLayoutsValuesAndTheDictionaryLoaded) {
 
     EXPECT_TRUE(dialogs_.errors.isEmpty());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);  // the hourglass is gone once shown
-    EXPECT_EQ(WordLists[1].Count(), 72327);
-    EXPECT_TRUE(WordLists[1].Sorted());
+    EXPECT_EQ(Dictionary().Count(), 72327);
+    EXPECT_TRUE(Dictionary().Sorted());
     for (int n = 2; n <= 12; ++n) {
-        EXPECT_EQ(WordLists[n].Count(), 0);
-        EXPECT_TRUE(WordLists[n].Sorted());
-        EXPECT_EQ(WordLists[n].DuplicatesPolicy(), Duplicates::Accept);
+        EXPECT_EQ(form_->WordLists()[n].Count(), 0);
+        EXPECT_TRUE(form_->WordLists()[n].Sorted());
+        EXPECT_EQ(form_->WordLists()[n].DuplicatesPolicy(), Duplicates::Accept);
     }
 }
 
@@ -248,6 +252,13 @@ TEST_F(Window, PastedTextIsNotFilteredButShownInUpperCaseAndCutAtTheLimit) {
     QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);
     EXPECT_EQ(field->text(), QStringLiteral("ABCDEFGHIJKLMNOPQRST"));
     EXPECT_EQ(Text("Label2"), QStringLiteral("20"));
+
+    // Letters show in upper case as Latin-1 has it: e acute has its capital there, the division
+    // sign and y with diaeresis have none.
+    QGuiApplication::clipboard()->setText(QStringLiteral("\u00e9\u00f7\u00ff"));
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(field->text(), QStringLiteral("\u00c9\u00f7\u00ff"));
 }
 
 TEST_F(Window, TabWalksThePageInTheLayoutsOrderAndSelectsEditText) {
@@ -343,18 +354,22 @@ TEST_F(Window, PatternLengthIsCountedAndStartsNothing) {
 TEST_F(Window, PatternAndFragmentSearchesFillTheListAndTheTotal) {
     ShowPage(1);
     QTest::mouseClick(Get<QPushButton>("Button4"), Qt::LeftButton);
-    EXPECT_EQ(Memo("Memo3"), TextBoxText(LinesText(*PatternSearch("???????MENT", WordLists[1]))));
+    EXPECT_EQ(Memo("Memo3"), TextBoxText(LinesText(*PatternSearch("???????MENT", Dictionary()))));
     EXPECT_TRUE(Memo("Memo3").startsWith(QStringLiteral("ABANDONMENT\nABRIDGEMENT\n")));
-    const auto patternTotal = PatternSearch("???????MENT", WordLists[1])->size();
+    const auto patternTotal = PatternSearch("???????MENT", Dictionary())->size();
     EXPECT_EQ(Text("Label3"), QStringLiteral("Total=%1").arg(patternTotal));
 
-    for (const int option : {0, 1, 2}) {
-        QTest::mouseClick(Get<QRadioButton>(("rgoption" + std::to_string(option)).c_str()),
-                          Qt::LeftButton);
+    // The radio items in their order, and the kinds of search they choose.
+    const std::pair<const char*, FragmentKind> items[] = {
+        {"rgoption0", FragmentKind::EndsWith},
+        {"rgoption1", FragmentKind::InsideNotFirst},
+        {"rgoption2", FragmentKind::BeginsWith}};
+    for (const auto& [item, kind] : items) {
+        QTest::mouseClick(Get<QRadioButton>(item), Qt::LeftButton);
         QTest::mouseClick(Get<QPushButton>("Button5"), Qt::LeftButton);
-        const auto found = FragmentSearch("MENTS", option, WordLists[1]);
-        EXPECT_EQ(Memo("Memo3"), TextBoxText(LinesText(*found))) << option;
-        EXPECT_EQ(Text("Label3"), QStringLiteral("Total=%1").arg(found->size())) << option;
+        const auto found = FragmentSearch("MENTS", kind, Dictionary());
+        EXPECT_EQ(Memo("Memo3"), TextBoxText(LinesText(*found))) << item;
+        EXPECT_EQ(Text("Label3"), QStringLiteral("Total=%1").arg(found->size())) << item;
     }
 }
 
@@ -462,22 +477,56 @@ TEST_F(Window, MissingWordListIsReportedAndTheWindowStillWorks) {
     EXPECT_EQ(dialogs_.cursors, std::vector<Qt::CursorShape>{Qt::WaitCursor});
     EXPECT_TRUE(form_->isVisible());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-    EXPECT_EQ(WordLists[1].Count(), 0);
-    EXPECT_FALSE(WordLists[1].Sorted());
+    EXPECT_EQ(Dictionary().Count(), 0);
+    EXPECT_FALSE(Dictionary().Sorted());
     QTest::mouseClick(Get<QPushButton>("Button2"), Qt::LeftButton);
     EXPECT_EQ(Text("Label1"), QStringLiteral("Total= 22"));
     EXPECT_EQ(dialogs_.errors.size(), 1);
 }
 
 TEST_F(Window, AnErrorInAHandlerIsShownAndTheProgramGoesOn) {
-    FreeWordLists(WordLists);  // the finder now has no lists to work on
+    form_->WordLists().FreeLists();  // the finder now has no lists to work on
     QTest::mouseClick(Get<QPushButton>("Button2"), Qt::LeftButton);
     ASSERT_EQ(dialogs_.errors.size(), 1);
-    EXPECT_EQ(dialogs_.errors[0], QStringLiteral("Word list 1 does not exist."));
-    CreateWordLists(WordLists);
+    EXPECT_EQ(dialogs_.errors[0], QStringLiteral("Word list 2 does not exist."));
+    form_->WordLists().CreateLists();
     QTest::mouseClick(Get<QPushButton>("Button2"), Qt::LeftButton);
     EXPECT_EQ(Text("Label1"), QStringLiteral("Total= 22"));
     EXPECT_EQ(dialogs_.errors.size(), 1);
+}
+
+// --- Two windows ---------------------------------------------------------------------------------
+
+// Each window owns its word lists: a second window loads a dictionary of its own, each finds in its
+// own, and closing the second leaves the first working.
+TEST_F(Window, TwoWindowsSideBySideEachWithItsOwnLists) {
+    fakes::RecordingDialogs secondDialogs;
+    fakes::FakeClipboard secondClipboard("loop\npolo\npool\n");
+    auto second =
+        std::make_unique<TfrmAnagram>(Platform{secondDialogs, ProgramResources(), secondClipboard});
+    second->show();
+    second->findChild<QPushButton*>(QStringLiteral("btnloaddic"))->click();
+    EXPECT_EQ(secondDialogs.messages, QStringList{QStringLiteral("3 words were entered")});
+    EXPECT_EQ(second->WordLists()[1].Count(), 3);
+    EXPECT_EQ(Dictionary().Count(), 72327);
+
+    second->findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(QStringLiteral("LOOP"));
+    EXPECT_EQ(second->findChild<QLabel*>(QStringLiteral("Label1"))->text(),
+              QStringLiteral("Total= 25"));
+    form_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+    ClearField(Edit("Edit1"));
+    Type(Edit("Edit1"), QStringLiteral("loop"));
+    EXPECT_EQ(Text("Label1"), QString::fromStdString(Expected("LOOP", false).total));
+    EXPECT_NE(Text("Label1"), QStringLiteral("Total= 25"));
+
+    second.reset();
+    ClearField(Edit("Edit1"));
+    Type(Edit("Edit1"), QStringLiteral("tea"));
+    EXPECT_EQ(Text("Label1"), QStringLiteral("Total= 29"));
+    EXPECT_EQ(Dictionary().Count(), 72327);
+    EXPECT_TRUE(dialogs_.errors.isEmpty());
+    EXPECT_TRUE(secondDialogs.errors.isEmpty());
 }
 
 // --- The clipboard exchange ---------------------------------------------------------------------
@@ -486,7 +535,7 @@ TEST_F(Window, SaveCopiesTheDictionaryAndSaysSo) {
     ShowPage(1);
     QTest::mouseClick(Get<QPushButton>("btnsavedic"), Qt::LeftButton);
     ASSERT_EQ(clipboard_.TextsSet().size(), 1u);
-    EXPECT_EQ(clipboard_.TextsSet()[0], WordLists[1].Text());
+    EXPECT_EQ(clipboard_.TextsSet()[0], Dictionary().Text());
     EXPECT_EQ(clipboard_.TextsSet()[0].size(), 732268u);
     EXPECT_EQ(dialogs_.messages,
               QStringList{QStringLiteral("Dictionary was saved into the clipboard")});
@@ -518,12 +567,12 @@ TEST_F(Window, LoadWithoutTextOnTheClipboardDoesNothing) {
     QTest::mouseClick(Get<QPushButton>("btnloaddic"), Qt::LeftButton);
     EXPECT_TRUE(dialogs_.messages.isEmpty());
     EXPECT_TRUE(dialogs_.errors.isEmpty());
-    EXPECT_EQ(WordLists[1].Count(), 72327);
+    EXPECT_EQ(Dictionary().Count(), 72327);
 }
 
 TEST_F(Window, AClipboardThatCannotBeOpenedChangesNothing) {
     ShowPage(1);
-    const std::string before = WordLists[1].Text();
+    const std::string before = Dictionary().Text();
     clipboard_.HoldText("cat\n");
     clipboard_.FailOnGet();
     QTest::mouseClick(Get<QPushButton>("btnloaddic"), Qt::LeftButton);
@@ -532,8 +581,8 @@ TEST_F(Window, AClipboardThatCannotBeOpenedChangesNothing) {
     EXPECT_EQ(dialogs_.errors, (QStringList{QStringLiteral("Cannot open clipboard."),
                                             QStringLiteral("Cannot open clipboard.")}));
     EXPECT_TRUE(dialogs_.messages.isEmpty());
-    EXPECT_EQ(WordLists[1].Text(), before);
-    EXPECT_TRUE(WordLists[1].Sorted());
+    EXPECT_EQ(Dictionary().Text(), before);
+    EXPECT_TRUE(Dictionary().Sorted());
 }
 
 TEST_F(Window, WithoutTheWordListALoadFromTheClipboardMakesItUsable) {

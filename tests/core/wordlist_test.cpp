@@ -320,19 +320,6 @@ TEST(WordListErrors, NameTheIndexOrTheSortedList) {
     EXPECT_EQ(ItemsOf(list), (Items{"A", "B", "C"}));  // a failed operation changes nothing
 }
 
-TEST(WordListStamp, ChangesWithEveryChangeAndIsNeverShared) {
-    WordList list;
-    const auto fresh = list.Stamp();
-    list.Add("A");
-    EXPECT_NE(list.Stamp(), fresh);
-    const auto added = list.Stamp();
-    (void)list.Get(0);
-    (void)list.Text();
-    EXPECT_EQ(list.Stamp(), added);
-    const WordList copy = list;
-    EXPECT_NE(copy.Stamp(), list.Stamp());
-}
-
 // --- The item invariant
 // ---------------------------------------------------------------------------
 
