@@ -15,10 +15,11 @@
 #include <optional>
 #include <string>
 
+#include "anagram.h"
 #include "big_words.h"
 #include "dictionary.h"
 #include "fake_clipboard.h"
-#include "search.h"
+#include "session.h"
 #include "shuffled_words.h"
 
 namespace {
@@ -73,13 +74,13 @@ bool SkipWithoutList(benchmark::State& state) {
 void LoadBigList(benchmark::State& state) {
     if (SkipWithoutList(state)) return;
     fakes::FakeClipboard clipboard(*BigText());
-    WordList dictionary;
+    Session session;
+    session.CreateLists();
     for (auto _ : state) {
         // Each load replaces the last one, as a second press of the button would.
-        benchmark::DoNotOptimize(LoadDictionary(dictionary, clipboard));
-        PrepareAnagrams(dictionary);
+        benchmark::DoNotOptimize(session.LoadDictionary(clipboard));
     }
-    state.counters["words"] = dictionary.Count();
+    state.counters["words"] = session[WordListSet::kDictionary].Count();
     state.counters["bytes"] = static_cast<double>(BigText()->size());
 }
 BENCHMARK(LoadBigList)->Unit(benchmark::kMillisecond);
@@ -94,67 +95,59 @@ void LoadFiftyMegabytes(benchmark::State& state) {
 }
 BENCHMARK(LoadFiftyMegabytes)->Unit(benchmark::kMillisecond);
 
-struct BigLists {
-    WordListSet lists;
-    WordList other;  // a copy with a stamp of its own
-
-    BigLists() {
-        CreateWordLists(lists);
+// The big list in a session, as the window holds it after the load.
+Session& Big() {
+    static Session big = [] {
+        Session session;
+        session.CreateLists();
         fakes::FakeClipboard clipboard(*BigText());
-        (void)LoadDictionary(lists[WordListSet::kDictionary], clipboard);
-        other = lists[WordListSet::kDictionary];
-    }
-};
-
-BigLists& Big() {
-    static BigLists big;
+        (void)session.LoadDictionary(clipboard);
+        return session;
+    }();
     return big;
 }
 
-// The first keystroke after a load. Two dictionaries take turns; before each run the load's last
-// step, the finder's summary of the dictionary, is made untimed, as the window makes it when the
-// load button is pressed.
+// The first keystroke after a load: before each run the load's last step, the finder's summary of
+// the dictionary, is made untimed, as the window makes it when the load button is pressed; the
+// lists, the scratch and the texts are the ones earlier keystrokes used.
 void FirstKeystrokeAfterLoad(benchmark::State& state, const char* pool) {
     if (SkipWithoutList(state)) return;
-    BigLists& big = Big();
-    bool useOther = false;
+    const WordList& dictionary = Big()[WordListSet::kDictionary];
+    WordListSet lists;
+    CreateWordLists(lists);
+    AnagramSummary summary;
+    AnagramScratch scratch;
     AnagramLists found;
     for (auto _ : state) {
         state.PauseTiming();
-        const WordList& dictionary = useOther ? big.other : big.lists[WordListSet::kDictionary];
-        useOther = !useOther;
-        PrepareAnagrams(dictionary);
+        summary = AnagramSummary(dictionary);
         state.ResumeTiming();
-        FindAnagrams(pool, false, dictionary, big.lists, found);
+        FileAnagrams(pool, false, summary, lists, scratch);
+        WriteAnagramLists(lists, found);
         benchmark::DoNotOptimize(found);
     }
 }
 
-// The summary alone, which a load of this list now includes.
+// The summary alone, which a load of this list includes.
 void SummaryOfBigList(benchmark::State& state) {
     if (SkipWithoutList(state)) return;
-    BigLists& big = Big();
-    bool useOther = false;
-    for (auto _ : state) {
-        PrepareAnagrams(useOther ? big.other : big.lists[WordListSet::kDictionary]);
-        useOther = !useOther;
-    }
+    const WordList& dictionary = Big()[WordListSet::kDictionary];
+    for (auto _ : state)
+        benchmark::DoNotOptimize(AnagramSummary(dictionary));
 }
 BENCHMARK(SummaryOfBigList)->Unit(benchmark::kMillisecond);
 
 // Every further keystroke.
 void Keystroke(benchmark::State& state, const char* pool, bool byLastLetter) {
     if (SkipWithoutList(state)) return;
-    BigLists& big = Big();
-    const WordList& dictionary = big.lists[WordListSet::kDictionary];
-    AnagramLists found;
-    FindAnagrams(pool, byLastLetter, dictionary, big.lists, found);
+    Session& big = Big();
+    const AnagramLists* found = &big.FindAnagrams(pool, byLastLetter);
     for (auto _ : state) {
-        FindAnagrams(pool, byLastLetter, dictionary, big.lists, found);
+        found = &big.FindAnagrams(pool, byLastLetter);
         benchmark::DoNotOptimize(found);
     }
     state.counters["lines"] =
-        static_cast<double>(std::count(found.grouped.begin(), found.grouped.end(), '\n'));
+        static_cast<double>(std::count(found->grouped.begin(), found->grouped.end(), '\n'));
 }
 
 BENCHMARK_CAPTURE(FirstKeystrokeAfterLoad, THURSDAY, "THURSDAY")->Unit(benchmark::kMillisecond);

@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <string>
 
+#include "anagram.h"
 #include "dictionary.h"
 #include "plain_finder.h"
-#include "search.h"
+#include "session.h"
+#include "word_search.h"
 
 namespace {
 
@@ -15,12 +17,17 @@ using namespace quorvel;
 
 constexpr const char* kTwentyLetters = "ABCDEFGHILMNOPRSTUWY";
 
+// The built-in list in a session, as the window holds it, and twelve lists of its own for the plain
+// finder.
 struct Loaded {
-    WordListSet lists;
+    Session session;
+    WordListSet plainLists;
     Loaded() {
-        CreateWordLists(lists);
-        LoadBuiltInWords(lists[1], ProgramResources());
+        session.CreateLists();
+        session.LoadBuiltInWords(ProgramResources());
+        CreateWordLists(plainLists);
     }
+    const WordList& Dictionary() const { return session[WordListSet::kDictionary]; }
 };
 
 Loaded& BuiltIn() {
@@ -28,26 +35,27 @@ Loaded& BuiltIn() {
     return loaded;
 }
 
-// As the window runs it: one AnagramLists kept from run to run.
+// As the window runs it: the session keeps its texts from run to run.
 void FindAnagramsBench(benchmark::State& state, const char* pool, bool byLastLetter) {
-    Loaded& d = BuiltIn();
-    AnagramLists found;
-    FindAnagrams(pool, byLastLetter, d.lists[1], d.lists, found);  // the index, once per dictionary
+    Session& session = BuiltIn().session;
+    const AnagramLists* found = &session.FindAnagrams(pool, byLastLetter);
     for (auto _ : state) {
-        FindAnagrams(pool, byLastLetter, d.lists[1], d.lists, found);
+        found = &session.FindAnagrams(pool, byLastLetter);
         benchmark::DoNotOptimize(found);
     }
     state.counters["lines"] =
-        static_cast<double>(std::count(found.grouped.begin(), found.grouped.end(), '\n'));
+        static_cast<double>(std::count(found->grouped.begin(), found->grouped.end(), '\n'));
 }
 
 // Fresh texts every run: the allocator's handing memory back to the system and taking it again
 // shows here.
 void FindAnagramsNewTextsBench(benchmark::State& state, const char* pool, bool byLastLetter) {
     Loaded& d = BuiltIn();
-    FindAnagrams(pool, byLastLetter, d.lists[1], d.lists);
+    const AnagramSummary summary(d.Dictionary());
+    WordListSet lists;
+    CreateWordLists(lists);
     for (auto _ : state) {
-        AnagramLists found = FindAnagrams(pool, byLastLetter, d.lists[1], d.lists);
+        AnagramLists found = FindAnagrams(pool, byLastLetter, summary, lists);
         benchmark::DoNotOptimize(found);
     }
 }
@@ -55,7 +63,8 @@ void FindAnagramsNewTextsBench(benchmark::State& state, const char* pool, bool b
 void PlainFindAnagramsBench(benchmark::State& state, const char* pool, bool byLastLetter) {
     Loaded& d = BuiltIn();
     for (auto _ : state) {
-        AnagramLists found = reference::PlainFindAnagrams(pool, byLastLetter, d.lists[1], d.lists);
+        AnagramLists found =
+            reference::PlainFindAnagrams(pool, byLastLetter, d.Dictionary(), d.plainLists);
         benchmark::DoNotOptimize(found);
     }
 }
@@ -83,8 +92,17 @@ void LoadBuiltInBench(benchmark::State& state) {
 }
 BENCHMARK(LoadBuiltInBench)->Unit(benchmark::kMillisecond);
 
+// The load as the window and quorvel-find make it: the words, then the finder's summary of them.
+void LoadBuiltInSessionBench(benchmark::State& state) {
+    Session session;
+    session.CreateLists();
+    for (auto _ : state)
+        session.LoadBuiltInWords(ProgramResources());
+}
+BENCHMARK(LoadBuiltInSessionBench)->Unit(benchmark::kMillisecond);
+
 void PatternSearchBench(benchmark::State& state) {
-    const WordList& dictionary = BuiltIn().lists[1];
+    const WordList& dictionary = BuiltIn().Dictionary();
     for (auto _ : state) {
         auto found = PatternSearch("???????MENT", dictionary);
         std::string text = LinesText(*found);
@@ -94,18 +112,19 @@ void PatternSearchBench(benchmark::State& state) {
 BENCHMARK(PatternSearchBench)->Unit(benchmark::kMicrosecond);
 
 void FragmentSearchBench(benchmark::State& state) {
-    const WordList& dictionary = BuiltIn().lists[1];
-    const int option = static_cast<int>(state.range(0));
+    const WordList& dictionary = BuiltIn().Dictionary();
+    const auto kind = static_cast<FragmentKind>(state.range(0));
     for (auto _ : state) {
-        auto found = FragmentSearch("ES", option, dictionary);
+        auto found = FragmentSearch("ES", kind, dictionary);
         std::string text = LinesText(*found);
         benchmark::DoNotOptimize(text);
     }
 }
+// By the kind's number, as the radio items count: 0 ends with, 1 inside, 2 begins with.
 BENCHMARK(FragmentSearchBench)
-    ->Arg(kEndsWith)
-    ->Arg(kInsideNotFirst)
-    ->Arg(kBeginsWith)
+    ->Arg(static_cast<int>(FragmentKind::EndsWith))
+    ->Arg(static_cast<int>(FragmentKind::InsideNotFirst))
+    ->Arg(static_cast<int>(FragmentKind::BeginsWith))
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

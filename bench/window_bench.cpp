@@ -121,7 +121,7 @@ void LoadFiftyMegabytesThroughTheButton(benchmark::State& state) {
         load->click();
     if (dialogs.messages.size() != static_cast<qsizetype>(state.iterations()))
         state.SkipWithError("the load gave no message");
-    state.counters["words"] = WordLists[WordListSet::kDictionary].Count();
+    state.counters["words"] = form.WordLists()[WordListSet::kDictionary].Count();
 }
 BENCHMARK(LoadFiftyMegabytesThroughTheButton)->Unit(benchmark::kMillisecond);
 
@@ -149,7 +149,7 @@ void KeystrokeOverBigList(benchmark::State& state, const char* pool) {
         return;
     }
     KeystrokeIn(*w, state, pool, Drawn::Changed);
-    state.counters["words"] = WordLists[WordListSet::kDictionary].Count();
+    state.counters["words"] = w->form->WordLists()[WordListSet::kDictionary].Count();
 }
 BENCHMARK_CAPTURE(KeystrokeOverBigList, THURSDAY, "THURSDAY")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(KeystrokeOverBigList, twenty_letters, kTwentyLetters)

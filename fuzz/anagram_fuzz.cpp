@@ -1,16 +1,17 @@
 // The anagram finder against the plain finder: any pool, both orders, over a dictionary loaded from
-// the input as the clipboard loads it and over lists built with Add (any bytes, unsorted and
-// sorted). The three texts and every length group must agree, items and Sorted flag.
+// the input as the clipboard loads it and over lists built with Add (any bytes but CR, LF and NUL,
+// which no item holds; unsorted and sorted). The three texts and every length group must agree,
+// items and Sorted flag.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
+#include "anagram.h"
 #include "dictionary.h"
 #include "fuzz_support.h"
 #include "plain_finder.h"
-#include "search.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ using namespace quorvel::fuzz;
 
 void CheckSameAsPlain(const std::string& pool, bool byLastLetter, const WordList& dictionary,
                       WordListSet& fast, WordListSet& plain) {
-    const AnagramLists a = FindAnagrams(pool, byLastLetter, dictionary, fast);
+    const AnagramLists a = FindAnagrams(pool, byLastLetter, AnagramSummary(dictionary), fast);
     const AnagramLists b = reference::PlainFindAnagrams(pool, byLastLetter, dictionary, plain);
     Check(a.grouped == b.grouped, "grouped lists agree");
     Check(a.total == b.total, "totals agree");
@@ -39,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     WordList added;
     const int addedCount = in.ConsumeIntegralInRange(0, 40);
     for (int i = 0; i < addedCount && in.remaining_bytes() > 0; ++i)
-        added.Add(in.ConsumeRandomLengthString(16));
+        added.Add(AsItem(in.ConsumeRandomLengthString(16)));
     WordList addedSorted = added;
     addedSorted.SetSorted(true);
     WordList loaded;

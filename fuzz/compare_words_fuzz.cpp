@@ -86,6 +86,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Items all = texts;
     for (std::size_t i = 0; i < texts.size(); i += 3)
         all.push_back(CaseSwapped(texts[i]));
+    for (std::string& t : all)
+        t = AsItem(t);
     WordList list;
     for (const std::string& t : all)
         list.Add(t);

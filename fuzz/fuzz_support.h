@@ -24,6 +24,15 @@ inline Items ItemsOf(const WordList& list) {
     return {list.Items().begin(), list.Items().end()};
 }
 
+// `text` as a word list may hold it: an item never holds CR, LF or NUL, so each of those becomes
+// the byte 128 above it.
+inline std::string AsItem(std::string text) {
+    for (char& c : text) {
+        if (c == '\r' || c == '\n' || c == '\0') c = static_cast<char>(c + 128);
+    }
+    return text;
+}
+
 // The lines of a text read character by character: the text ends at its end or at a NUL, a line
 // at CR, LF or NUL; after a line one CR is skipped, then one LF.
 inline Items PlainLines(std::string_view text) {

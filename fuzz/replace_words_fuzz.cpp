@@ -27,11 +27,9 @@ Items Model(std::string_view text) {
 
 void CheckReplaced(WordList& dictionary, std::string_view text, const Items& model) {
     const Duplicates policy = dictionary.DuplicatesPolicy();
-    const auto stamp = dictionary.Stamp();
     ReplaceWords(dictionary, text);
     Check(dictionary.Sorted(), "the dictionary is sorted after a load");
     Check(dictionary.DuplicatesPolicy() == policy, "a load keeps the duplicates policy");
-    Check(dictionary.Stamp() != stamp, "a load gives the dictionary a new stamp");
     const Items items = ItemsOf(dictionary);
     for (std::size_t i = 1; i < items.size(); ++i)
         Check(CompareWords(items[i - 1], items[i]) <= 0, "the items are in word order");

@@ -1,5 +1,6 @@
 // The pattern and fragment searches against plain searches written out character by character, for
-// any input, any option and any entries (long ones, empty ones, "?", CR, LF and NUL included).
+// any input, any option and any entries (long ones, empty ones and "?" included). CR, LF and NUL,
+// which no entry holds, become other bytes, in the input too, since entries are made of it.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
@@ -10,7 +11,7 @@
 #include <vector>
 
 #include "fuzz_support.h"
-#include "search.h"
+#include "word_search.h"
 #include "wordlist.h"
 
 namespace {
@@ -96,11 +97,16 @@ void CheckSame(const std::optional<WordsFound>& got, const std::optional<Found>&
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider in(data, size);
-    const std::string input = in.ConsumeRandomLengthString(300);
+    const std::string input = AsItem(in.ConsumeRandomLengthString(300));
     const int option = in.ConsumeIntegralInRange(-1, 3);
+    // The kinds by the index of their radio item; any other index is no item chosen.
+    constexpr FragmentKind kKinds[] = {FragmentKind::EndsWith, FragmentKind::InsideNotFirst,
+                                       FragmentKind::BeginsWith};
+    const std::optional<FragmentKind> kind =
+        option >= 0 && option <= 2 ? std::optional(kKinds[option]) : std::nullopt;
     WordList dictionary;
     while (in.remaining_bytes() > 0 && dictionary.Count() < 100)
-        dictionary.Add(in.ConsumeRandomLengthString(300));
+        dictionary.Add(AsItem(in.ConsumeRandomLengthString(300)));
     // Entries made from the input itself, so that matches are common: the input, and the input
     // around the first entries.
     dictionary.Add(input);
@@ -113,7 +119,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (in.ConsumeBool()) dictionary.SetSorted(true);
 
     CheckSame(PatternSearch(input, dictionary), PlainPattern(input, dictionary), dictionary);
-    CheckSame(FragmentSearch(input, option, dictionary), PlainFragment(input, option, dictionary),
+    CheckSame(FragmentSearch(input, kind, dictionary), PlainFragment(input, option, dictionary),
               dictionary);
     return 0;
 }

@@ -13,8 +13,10 @@
 #include <vector>
 
 #include "dictionary.h"
-#include "search.h"
+#include "query_rules.h"
+#include "session.h"
 #include "text_encoding.h"
+#include "word_search.h"
 #include "wordlist.h"
 
 namespace {
@@ -46,7 +48,7 @@ Options:
   --help        show this text
   --            end of options: what follows is an argument even if it begins with "-"
 
-POOL, PATTERN and FRAGMENT are upper-cased (a to z), as the window's fields show them;
+POOL, PATTERN and FRAGMENT are upper-cased as the window's fields show them;
 PATTERN and FRAGMENT need at least two characters.
 )";
 
@@ -60,18 +62,43 @@ struct Request {
     std::optional<std::string> dictFile;
     bool byLastLetter = false;
     bool flowed = false;
-    std::optional<int> fragmentOption;
+    std::optional<FragmentKind> fragmentKind;
     bool help = false;
+    // The argument upper-cased as the window's fields show it, and the word search asked for.
+    std::string input;
+    std::optional<WordSearch> search;
 };
 
-void SetFragmentOption(Request& r, int option) {
-    if (r.fragmentOption && *r.fragmentOption != option) {
+void SetFragmentKind(Request& r, FragmentKind kind) {
+    if (r.fragmentKind && *r.fragmentKind != kind) {
         throw UsageError{"choose one of --ends, --inside and --starts"};
     }
-    r.fragmentOption = option;
+    r.fragmentKind = kind;
 }
 
-Request Parse(int argc, char** argv) {
+// Takes the option `arg`; --dict takes the next argument as well, moving `i` on.
+void TakeOption(Request& r, std::string_view arg, int& i, int argc, char** argv) {
+    if (arg == "--help" || arg == "-h") {
+        r.help = true;
+    } else if (arg == "--dict") {
+        if (i + 1 >= argc) throw UsageError{"--dict needs a file name (or - for standard input)"};
+        r.dictFile = argv[++i];
+    } else if (arg == "--by-last-letter") {
+        r.byLastLetter = true;
+    } else if (arg == "--flowed") {
+        r.flowed = true;
+    } else if (arg == "--ends") {
+        SetFragmentKind(r, FragmentKind::EndsWith);
+    } else if (arg == "--inside") {
+        SetFragmentKind(r, FragmentKind::InsideNotFirst);
+    } else if (arg == "--starts") {
+        SetFragmentKind(r, FragmentKind::BeginsWith);
+    } else {
+        throw UsageError{"unknown option " + std::string(arg)};
+    }
+}
+
+Request ParseArguments(int argc, char** argv) {
     Request r;
     bool optionsEnded = false;
     for (int i = 1; i < argc; ++i) {
@@ -84,29 +111,17 @@ Request Parse(int argc, char** argv) {
             }
         } else if (arg == "--") {
             optionsEnded = true;
-        } else if (arg == "--help" || arg == "-h") {
-            r.help = true;
-        } else if (arg == "--dict") {
-            if (i + 1 >= argc)
-                throw UsageError{"--dict needs a file name (or - for standard input)"};
-            r.dictFile = argv[++i];
-        } else if (arg == "--by-last-letter") {
-            r.byLastLetter = true;
-        } else if (arg == "--flowed") {
-            r.flowed = true;
-        } else if (arg == "--ends") {
-            SetFragmentOption(r, kEndsWith);
-        } else if (arg == "--inside") {
-            SetFragmentOption(r, kInsideNotFirst);
-        } else if (arg == "--starts") {
-            SetFragmentOption(r, kBeginsWith);
         } else {
-            throw UsageError{"unknown option " + std::string(arg)};
+            TakeOption(r, arg, i, argc, argv);
         }
     }
-    if (r.help) return r;
-    if (r.command.empty()) throw UsageError{"no command given"};
+    return r;
+}
 
+// Checks that the command, its argument and its options go together, and makes the word search
+// the command asks for; a pattern or fragment too short for a search is bad use.
+void CheckRequest(Request& r) {
+    if (r.command.empty()) throw UsageError{"no command given"};
     const bool anagram = r.command == "anagram";
     const bool fragment = r.command == "fragment";
     const std::size_t wanted = r.command == "words" ? 0 : 1;
@@ -118,14 +133,16 @@ Request Parse(int argc, char** argv) {
     if (!anagram && (r.byLastLetter || r.flowed)) {
         throw UsageError{"--by-last-letter and --flowed go with anagram only"};
     }
-    if (fragment != r.fragmentOption.has_value()) {
+    if (fragment != r.fragmentKind.has_value()) {
         throw UsageError{fragment ? "fragment needs one of --ends, --inside and --starts"
                                   : "--ends, --inside and --starts go with fragment only"};
     }
-    if ((r.command == "pattern" || fragment) && r.arguments[0].size() < 2) {
-        throw UsageError{r.command + " needs at least two characters"};
-    }
-    return r;
+    if (wanted == 0) return;
+    r.input = UpperCaseLatin1(r.arguments[0]);
+    if (anagram) return;
+    r.search =
+        fragment ? WordSearch::Fragment(r.input, r.fragmentKind) : WordSearch::Pattern(r.input);
+    if (!r.search) throw UsageError{r.command + " needs at least two characters"};
 }
 
 std::string ReadAll(const std::string& file) {
@@ -141,52 +158,30 @@ std::string ReadAll(const std::string& file) {
     return text;
 }
 
-// The program's texts end their lines with CR LF; a terminal wants LF.
-void AppendWithLf(std::string& out, std::string_view text) {
-    out.reserve(out.size() + text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
-        out += text[i];
-    }
+std::string AnagramOutput(const Request& r, std::string_view words) {
+    Session session;
+    session.CreateLists();
+    session.ReplaceWords(words);
+    const AnagramLists& found = session.FindAnagrams(r.input, r.byLastLetter);
+    std::string out = WithLfLineEnds(r.flowed ? found.flowed : found.grouped);
+    if (r.flowed) out += '\n';
+    return out + found.total + "\n";
 }
 
-std::string WordsFoundOutput(const std::optional<WordsFound>& found) {
-    std::string out;
-    for (const std::string_view w : *found) {
-        out += w;
-        out += '\n';
-    }
-    out += "Total=" + std::to_string(found->size()) + "\n";
-    return out;
+// The word searches and the word list need no more than the dictionary.
+std::string DictionaryOutput(const Request& r, std::string_view words) {
+    WordList dictionary;
+    ReplaceWords(dictionary, words);
+    if (!r.search) return WithLfLineEnds(dictionary.Text());
+    const WordsFound found = r.search->Run(dictionary);
+    return WithLfLineEnds(LinesText(found)) + WordsFoundTotal(found.size()) + "\n";
 }
 
 int Run(const Request& r) {
-    WordListSet lists;
-    CreateWordLists(lists);
-    WordList& dictionary = lists[WordListSet::kDictionary];
-    if (r.dictFile) {
-        ReplaceWords(dictionary, DecodeWordListFile(ReadAll(*r.dictFile)));
-    } else {
-        LoadBuiltInWords(dictionary, ProgramResources());
-    }
-    const std::string input = r.arguments.empty() ? std::string() : UpperCaseAscii(r.arguments[0]);
-
-    std::string out;
-    if (r.command == "anagram") {
-        const AnagramLists found = FindAnagrams(input, r.byLastLetter, dictionary, lists);
-        AppendWithLf(out, r.flowed ? found.flowed : found.grouped);
-        if (r.flowed) out += '\n';
-        out += found.total + "\n";
-    } else if (r.command == "pattern") {
-        out = WordsFoundOutput(PatternSearch(input, dictionary));
-    } else if (r.command == "fragment") {
-        out = WordsFoundOutput(FragmentSearch(input, *r.fragmentOption, dictionary));
-    } else {
-        for (const std::string& word : dictionary.Items()) {
-            out += word;
-            out += '\n';
-        }
-    }
+    const std::string file = r.dictFile ? DecodeWordListFile(ReadAll(*r.dictFile)) : std::string();
+    const std::string_view words = r.dictFile ? file : BuiltInWordsText(ProgramResources());
+    const std::string out =
+        r.command == "anagram" ? AnagramOutput(r, words) : DictionaryOutput(r, words);
     std::fwrite(out.data(), 1, out.size(), stdout);
     return std::fflush(stdout) == 0 ? 0 : 1;
 }
@@ -195,11 +190,12 @@ int Run(const Request& r) {
 
 int main(int argc, char** argv) {
     try {
-        const Request request = Parse(argc, argv);
+        Request request = ParseArguments(argc, argv);
         if (request.help) {
             std::fwrite(kUsage.data(), 1, kUsage.size(), stdout);
             return 0;
         }
+        CheckRequest(request);
         return Run(request);
     } catch (const UsageError& e) {
         std::fprintf(stderr, "quorvel-find: %s (see quorvel-find --help)\n", e.message.c_str());

@@ -13,13 +13,10 @@
 #include "dialogs.h"
 #include "key_input.h"
 #include "latin1_text.h"
-#include "search.h"
+#include "query_rules.h"
 #include "ui_form_main.h"
 
 namespace quorvel {
-
-WordListSet WordLists;
-
 namespace {
 
 // The window's client area as it is laid out.
@@ -95,7 +92,7 @@ TfrmAnagram::TfrmAnagram(const Platform& platform, QWidget* parent)
 }
 
 TfrmAnagram::~TfrmAnagram() {
-    Guarded([this] { FormDestroy(); });
+    FormDestroy();
 }
 
 template <typename Handler>
@@ -119,8 +116,8 @@ void TfrmAnagram::Bind(Sender* sender, Signal signal, void (TfrmAnagram::*handle
 
 void TfrmAnagram::FormCreate() {
     QApplication::setOverrideCursor(Qt::WaitCursor);  // until the window is shown
-    CreateWordLists(WordLists);
-    LoadBuiltInWords(WordLists[WordListSet::kDictionary], platform_.resources);
+    WordLists().CreateLists();
+    WordLists().LoadBuiltInWords(platform_.resources);
 }
 
 void TfrmAnagram::FormShow() {
@@ -128,8 +125,8 @@ void TfrmAnagram::FormShow() {
     QApplication::restoreOverrideCursor();
 }
 
-void TfrmAnagram::FormDestroy() {
-    FreeWordLists(WordLists);
+void TfrmAnagram::FormDestroy() noexcept {
+    WordLists().FreeLists();
 }
 
 void TfrmAnagram::showEvent(QShowEvent* event) {
@@ -151,15 +148,14 @@ void TfrmAnagram::Edit1Change() {
     const std::size_t length = FieldLength(ui_->Edit1);
 
     SetCaption(ui_->Label2, QString::number(length));
-    if (ui_->cbinteractive->isChecked() && std::min<std::size_t>(length, 22) >= 2) Button2Click();
+    if (ui_->cbinteractive->isChecked() && length >= kShortestInteractivePool) Button2Click();
 }
 
 void TfrmAnagram::Button2Click() {
     const std::string pool = ToLatin1(ui_->Edit1->text());
     const bool byLastLetter = ui_->cbsort2ndletter->isChecked();
     ui_->Memo1->clear();
-    AnagramLists& found = anagrams_;
-    FindAnagrams(pool, byLastLetter, WordLists[WordListSet::kDictionary], WordLists, found);
+    const AnagramLists& found = WordLists().FindAnagrams(pool, byLastLetter);
     SetMemoText(ui_->Memo1, found.grouped);
     SetCaption(ui_->Label1, QString::fromLatin1(found.total));
     SetMemoText(ui_->Memo2, found.flowed);
@@ -181,50 +177,51 @@ void TfrmAnagram::Edit2Change() {
 
 void TfrmAnagram::Button4Click() {
     const auto found =
-        PatternSearch(ToLatin1(ui_->Edit2->text()), WordLists[WordListSet::kDictionary]);
-    if (!found) return;  // fewer than two characters: nothing changes
-    SetMemoText(ui_->Memo3, LinesText(*found));
-    SetCaption(ui_->Label3, QStringLiteral("Total=") + QString::number(found->size()));
+        PatternSearch(ToLatin1(ui_->Edit2->text()), WordLists()[WordListSet::kDictionary]);
+    if (found) ShowWordsFound(*found);  // fewer than two characters: nothing changes
 }
 
 void TfrmAnagram::Button5Click() {
-    const QList<QRadioButton*> items = {ui_->rgoption0, ui_->rgoption1, ui_->rgoption2};
-    int itemIndex = -1;
-    for (int i = 0; i < items.size(); ++i) {
-        if (items[i]->isChecked()) itemIndex = i;
-    }
-    const auto found = FragmentSearch(ToLatin1(ui_->Edit3->text()), itemIndex,
-                                      WordLists[WordListSet::kDictionary]);
-    if (!found) return;
-    SetMemoText(ui_->Memo3, LinesText(*found));
-    SetCaption(ui_->Label3, QStringLiteral("Total=") + QString::number(found->size()));
+    const auto found = FragmentSearch(ToLatin1(ui_->Edit3->text()), CheckedFragmentKind(),
+                                      WordLists()[WordListSet::kDictionary]);
+    if (found) ShowWordsFound(*found);
+}
+
+std::optional<FragmentKind> TfrmAnagram::CheckedFragmentKind() const {
+    if (ui_->rgoption0->isChecked()) return FragmentKind::EndsWith;
+    if (ui_->rgoption1->isChecked()) return FragmentKind::InsideNotFirst;
+    if (ui_->rgoption2->isChecked()) return FragmentKind::BeginsWith;
+    return std::nullopt;
+}
+
+void TfrmAnagram::ShowWordsFound(const WordsFound& found) {
+    SetMemoText(ui_->Memo3, LinesText(found));
+    SetCaption(ui_->Label3, FromLatin1(WordsFoundTotal(found.size())));
 }
 
 void TfrmAnagram::btnsavedicClick() {
     const std::string message =
-        SaveDictionary(WordLists[WordListSet::kDictionary], platform_.clipboard);
+        SaveDictionary(WordLists()[WordListSet::kDictionary], platform_.clipboard);
     platform_.dialogs.ShowMessage(FromLatin1(message));
 }
 
 void TfrmAnagram::btnloaddicClick() {
-    // Nothing on the screen is redone: the results stay until the next search.
-    const auto message = LoadDictionary(WordLists[WordListSet::kDictionary], platform_.clipboard);
-    if (!message) return;
-    // The finder's summary of the new words is part of the load, not of the next keystroke.
-    PrepareAnagrams(WordLists[WordListSet::kDictionary]);
-    platform_.dialogs.ShowMessage(FromLatin1(*message));
+    // Nothing on the screen is redone: the results stay until the next search. The finder's
+    // summary of the new words is part of the load, not of the next keystroke.
+    const auto message = WordLists().LoadDictionary(platform_.clipboard);
+    if (message) platform_.dialogs.ShowMessage(FromLatin1(*message));
 }
 
 // --- The key filters ----------------------------------------------------------------------------
 
 void TfrmAnagram::Edit2KeyPress(QObject* /*sender*/, char& key) {
     const unsigned char upper = UpperCopy(key);
-    if (upper > 95 || !InPatternSet(upper)) key = 0;
+    if (!InPatternSet(upper)) key = 0;
 }
 
 void TfrmAnagram::Edit3KeyPress(QObject* /*sender*/, char& key) {
     const unsigned char upper = UpperCopy(key);
-    if (upper > 95 || !InLetterSet(upper)) key = 0;
+    if (!InLetterSet(upper)) key = 0;
 }
 
 bool TfrmAnagram::eventFilter(QObject* watched, QEvent* event) {

@@ -4,10 +4,12 @@
 
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 #include "dictionary.h"
 #include "form_layout.h"
-#include "search.h"
+#include "session.h"
+#include "word_search.h"
 
 namespace Ui {
 class TfrmAnagram;
@@ -17,10 +19,6 @@ class QMenu;
 namespace quorvel {
 
 class Dialogs;
-
-// The program's word lists: slot 1 the dictionary, slots 2 to 12 the anagram finder's length
-// groups. Made by FormCreate and freed by FormDestroy.
-extern WordListSet WordLists;
 
 // The services of the platform the window relies on; tests give it doubles.
 struct Platform {
@@ -39,7 +37,11 @@ class TfrmAnagram : public QWidget {
     // The window's own events.
     void FormCreate();
     void FormShow();
-    void FormDestroy();
+    void FormDestroy() noexcept;
+
+    // The window's word lists (slot 1 the dictionary, slots 2 to 12 the anagram finder's length
+    // groups) with what the finder keeps beside them. Made by FormCreate and freed by FormDestroy.
+    Session& WordLists() { return session_; }
 
     // The Anagram page.
     void Edit1Change();
@@ -74,14 +76,17 @@ class TfrmAnagram : public QWidget {
     template <typename Sender, typename Signal>
     void Bind(Sender* sender, Signal signal, void (TfrmAnagram::*handler)());
     bool FilterKeys(QObject* field, QEvent* event, KeyPressHandler handler);
+    // The fragment search's kind, from the radio item checked; none for no item checked.
+    std::optional<FragmentKind> CheckedFragmentKind() const;
+    // Memo3 and Label3 after a word search.
+    void ShowWordsFound(const WordsFound& found);
 
     std::unique_ptr<Ui::TfrmAnagram> ui_;
     Platform platform_;
     QMenu* PopupMenu1 = nullptr;
     std::unique_ptr<Anchors> anchors_;
     bool shown_ = false;
-    // The anagram finder's last texts, kept only so that the next run can reuse their storage.
-    AnagramLists anagrams_;
+    Session session_;
 };
 
 }  // namespace quorvel

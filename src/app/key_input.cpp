@@ -9,6 +9,8 @@
 #include <QMenu>
 #include <QMimeData>
 
+#include "query_rules.h"
+
 namespace quorvel {
 
 TypedKeys TypedCharacters(const QKeyEvent& event) {
@@ -52,7 +54,7 @@ QString UpperCaseLatin1(const QString& text) {
     QString upper = text;
     for (QChar& c : upper) {
         const char16_t u = c.unicode();
-        if ((u >= u'a' && u <= u'z') || (u >= 0xE0 && u <= 0xFE && u != 0xF7)) c = QChar(u - 32);
+        if (u <= 0xFF) c = QChar(char16_t{UpperCaseLatin1(static_cast<unsigned char>(u))});
     }
     return upper;
 }

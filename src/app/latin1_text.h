@@ -18,8 +18,4 @@ std::string ToLatin1(const QString& text);
 // `text` read as Latin-1: each byte is the character of the same code.
 QString FromLatin1(std::string_view text);
 
-// A Latin-1 text for a text box, whose lines Qt separates with LF alone: each CR LF becomes one
-// line break.
-QString FromLatin1Lines(std::string_view text);
-
 }  // namespace quorvel

@@ -30,10 +30,14 @@ void FreeWordLists(WordListSet& lists) noexcept {
     lists.lists_[WordListSet::kDictionary].reset();
 }
 
-void LoadBuiltInWords(WordList& dictionary, const ResourceLookup& resources) {
+std::string_view BuiltInWordsText(const ResourceLookup& resources) {
     const auto block = resources.FindBlock(kWordListBlock, kWordListKind);
     if (!block) throw ResourceError("Resource " + std::string(kWordListBlock) + " not found");
-    ReplaceWords(dictionary, {block->data(), block->size()});
+    return {block->data(), block->size()};
+}
+
+void LoadBuiltInWords(WordList& dictionary, const ResourceLookup& resources) {
+    ReplaceWords(dictionary, BuiltInWordsText(resources));
 }
 
 void ReplaceWords(WordList& dictionary, std::string_view text) {

@@ -63,9 +63,12 @@ void CreateWordLists(WordListSet& lists);
 // Frees the length groups, then the dictionary; empty slots are skipped.
 void FreeWordLists(WordListSet& lists) noexcept;
 
-// Loads the built-in word list into `dictionary`, upper case and in word order.
-// Throws ResourceError "Resource ENGWORDS not found" when the program does not carry it; the
-// dictionary is then unchanged.
+// The text of the built-in word list, one word a line. Throws ResourceError "Resource ENGWORDS not
+// found" when the program does not carry it.
+std::string_view BuiltInWordsText(const ResourceLookup& resources);
+
+// Loads the built-in word list into `dictionary`, upper case and in word order, as ReplaceWords
+// does with its text. Throws as BuiltInWordsText does; the dictionary is then unchanged.
 void LoadBuiltInWords(WordList& dictionary, const ResourceLookup& resources);
 
 // Replaces every item of `dictionary` by the lines of `text` (up to its first NUL), in text order

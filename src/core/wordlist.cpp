@@ -1,17 +1,16 @@
-// WordList, the word order and UpperCaseAscii.
+// WordList, the word order and UpperCaseAscii, and the sorting of a loaded text's lines.
 #include "wordlist.h"
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <bit>
 #include <cassert>
 #include <cstring>
-#include <iterator>
-#include <limits>
 #include <system_error>
 #include <thread>
 #include <utility>
+
+#include "query_rules.h"
 
 namespace quorvel {
 namespace {
@@ -41,12 +40,20 @@ constexpr std::uint16_t Letter(char upper) {
     return static_cast<std::uint16_t>(kLetterBase + (upper - 'A'));
 }
 
-constexpr unsigned char FoldByte(unsigned char c) {
-    if (c >= 'a' && c <= 'z') return static_cast<unsigned char>(c - 32);
-    if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return static_cast<unsigned char>(c - 32);
-    return c;
-}
+// Latin-1 letters with their base letter.
+struct Accented {
+    unsigned char upper;
+    char base;
+};
+constexpr Accented kAccented[] = {
+    {0xC0, 'A'}, {0xC1, 'A'}, {0xC2, 'A'}, {0xC3, 'A'}, {0xC4, 'A'}, {0xC5, 'A'}, {0xC7, 'C'},
+    {0xC8, 'E'}, {0xC9, 'E'}, {0xCA, 'E'}, {0xCB, 'E'}, {0xCC, 'I'}, {0xCD, 'I'}, {0xCE, 'I'},
+    {0xCF, 'I'}, {0xD0, 'D'}, {0xD1, 'N'}, {0xD2, 'O'}, {0xD3, 'O'}, {0xD4, 'O'}, {0xD5, 'O'},
+    {0xD6, 'O'}, {0xD8, 'O'}, {0xD9, 'U'}, {0xDA, 'U'}, {0xDB, 'U'}, {0xDC, 'U'}, {0xDD, 'Y'},
+};
 
+// The weights of the capitals and of every character without a capital; a small letter weighs as
+// its capital.
 constexpr std::array<CharWeight, 256> MakeWeights() {
     std::array<CharWeight, 256> w{};
     for (int c = 0; c < 256; ++c) {
@@ -57,37 +64,21 @@ constexpr std::array<CharWeight, 256> MakeWeights() {
     w['\''] = {Kind::Ignored, 0, 0, 0};
     for (int d = 0; d < 10; ++d)
         w['0' + d] = {Kind::Single, static_cast<std::uint16_t>(kDigitBase + d), 0, 0};
-    for (int l = 0; l < 26; ++l) {
-        w['A' + l] = {Kind::Single, static_cast<std::uint16_t>(kLetterBase + l), 0, 0};
-        w['a' + l] = w['A' + l];
-    }
-    // Latin-1 letters with their base letter; both cases get the same accent mark.
-    struct Accented {
-        unsigned char upper;
-        char base;
-    };
-    constexpr Accented accented[] = {
-        {0xC0, 'A'}, {0xC1, 'A'}, {0xC2, 'A'}, {0xC3, 'A'}, {0xC4, 'A'}, {0xC5, 'A'}, {0xC7, 'C'},
-        {0xC8, 'E'}, {0xC9, 'E'}, {0xCA, 'E'}, {0xCB, 'E'}, {0xCC, 'I'}, {0xCD, 'I'}, {0xCE, 'I'},
-        {0xCF, 'I'}, {0xD0, 'D'}, {0xD1, 'N'}, {0xD2, 'O'}, {0xD3, 'O'}, {0xD4, 'O'}, {0xD5, 'O'},
-        {0xD6, 'O'}, {0xD8, 'O'}, {0xD9, 'U'}, {0xDA, 'U'}, {0xDB, 'U'}, {0xDC, 'U'}, {0xDD, 'Y'},
-    };
-    for (const auto& a : accented) {
-        const CharWeight cw{Kind::Single, Letter(a.base), 0, a.upper};
-        w[a.upper] = cw;
-        w[a.upper + 0x20] = cw;
-    }
+    for (int l = 0; l < 26; ++l)
+        w['A' + l] = {Kind::Single, Letter(static_cast<char>('A' + l)), 0, 0};
+    for (const Accented& a : kAccented)
+        w[a.upper] = {Kind::Single, Letter(a.base), 0, a.upper};
     w[0xFF] = {Kind::Single, Letter('Y'), 0, 0xFF};     // y with diaeresis
     w[0xAA] = {Kind::Single, Letter('A'), 0, 0xAA};     // feminine ordinal
     w[0xBA] = {Kind::Single, Letter('O'), 0, 0xBA};     // masculine ordinal
     w[0xB9] = {Kind::Single, kDigitBase + 1, 0, 0xB9};  // superscript digits
     w[0xB2] = {Kind::Single, kDigitBase + 2, 0, 0xB2};
     w[0xB3] = {Kind::Single, kDigitBase + 3, 0, 0xB3};
-    w[0xC6] = {Kind::Double, Letter('A'), Letter('E'), 0xC6};  // AE ligature
-    w[0xE6] = w[0xC6];
+    w[0xC6] = {Kind::Double, Letter('A'), Letter('E'), 0xC6};                      // AE ligature
     w[0xDF] = {Kind::Double, Letter('S'), Letter('S'), 0xDF};                      // sharp s
     w[0xDE] = {Kind::Single, static_cast<std::uint16_t>(kLetterBase + 26), 0, 0};  // thorn, after Z
-    w[0xFE] = w[0xDE];
+    for (int c = 0; c < 256; ++c)
+        w[c] = w[UpperCaseLatin1(static_cast<unsigned char>(c))];
     return w;
 }
 
@@ -162,82 +153,15 @@ int CompareFrom(std::string_view a, std::string_view b, std::size_t from) {
     if (accentOrder != 0) return accentOrder;
     const std::size_t n = std::min(a.size(), b.size());
     for (std::size_t i = from; i < n; ++i) {
-        const int d =
-            FoldByte(static_cast<unsigned char>(a[i])) - FoldByte(static_cast<unsigned char>(b[i]));
+        const int d = UpperCaseLatin1(static_cast<unsigned char>(a[i])) -
+                      UpperCaseLatin1(static_cast<unsigned char>(b[i]));
         if (d != 0) return Sign(d);
     }
     return Sign(static_cast<int>(a.size() > b.size()) - static_cast<int>(a.size() < b.size()));
 }
 
-// Stamps are drawn from a counter of each thread's own, its high bits set apart per thread, so
-// that a change costs no locked instruction and no two lists ever share a stamp.
-std::atomic<std::uint64_t> gThreads{0};
-thread_local std::uint64_t tLastStamp = (gThreads.fetch_add(1) + 1) << 40;
-
 bool Before(const std::string& a, const std::string& b) {
     return CompareWords(a, b) < 0;
-}
-
-// Natural merge sort: ascending runs are kept, strictly descending ones turned round, short ones
-// lengthened by insertion, then runs are merged pairwise. Sorted input costs n - 1 comparisons,
-// which matters for the built-in list and for lists that were saved from the program.
-void MergeRuns(WordList::ItemVector& items) {
-    constexpr std::size_t kMinRun = 24;
-    const std::size_t n = items.size();
-    std::vector<std::size_t> ends;
-    std::size_t start = 0;
-    while (start < n) {
-        std::size_t end = start + 1;
-        if (end < n && CompareWords(items[start], items[end]) > 0) {
-            while (end < n && CompareWords(items[end - 1], items[end]) > 0)
-                ++end;
-            std::reverse(items.begin() + static_cast<std::ptrdiff_t>(start),
-                         items.begin() + static_cast<std::ptrdiff_t>(end));
-        } else {
-            while (end < n && CompareWords(items[end - 1], items[end]) <= 0)
-                ++end;
-        }
-        if (end - start < kMinRun && end < n) {
-            const std::size_t stop = std::min(n, start + kMinRun);
-            for (; end < stop; ++end) {
-                auto first = items.begin() + static_cast<std::ptrdiff_t>(start);
-                auto last = items.begin() + static_cast<std::ptrdiff_t>(end);
-                auto place = std::upper_bound(first, last, items[end], Before);
-                std::rotate(place, last, last + 1);
-            }
-        }
-        ends.push_back(end);
-        start = end;
-    }
-    if (ends.size() == 1) return;
-
-    WordList::ItemVector buffer(n);
-    WordList::ItemVector* from = &items;
-    WordList::ItemVector* to = &buffer;
-    while (ends.size() > 1) {
-        std::vector<std::size_t> merged;
-        std::size_t begin = 0;
-        for (std::size_t r = 0; r < ends.size(); r += 2) {
-            auto src = [&](std::size_t i) {
-                return from->begin() + static_cast<std::ptrdiff_t>(i);
-            };
-            auto dst = to->begin() + static_cast<std::ptrdiff_t>(begin);
-            if (r + 1 < ends.size()) {
-                std::merge(std::make_move_iterator(src(begin)),
-                           std::make_move_iterator(src(ends[r])),
-                           std::make_move_iterator(src(ends[r])),
-                           std::make_move_iterator(src(ends[r + 1])), dst, Before);
-                merged.push_back(ends[r + 1]);
-            } else {
-                std::move(src(begin), src(ends[r]), dst);
-                merged.push_back(ends[r]);
-            }
-            begin = merged.back();
-        }
-        ends = std::move(merged);
-        std::swap(from, to);
-    }
-    if (from != &items) items.swap(buffer);
 }
 
 // The first seven primary weights of a text (nine bits each, 0 past its end) in one number.
@@ -283,46 +207,22 @@ std::uint64_t PrimaryKey(std::string_view text) {
     return PrimaryKey(text, whole);
 }
 
-// Items in no particular order: sorted by their keys, which compare as plain numbers, then each run
-// of equal keys by the full comparison; the strings themselves move once, at the end.
-void SortByKeys(WordList::ItemVector& items) {
-    struct Keyed {
-        std::uint64_t key;
-        std::uint32_t index;
-    };
-    std::vector<Keyed> keyed(items.size());
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        keyed[i] = {PrimaryKey(items[i]), static_cast<std::uint32_t>(i)};
-    }
-    std::sort(keyed.begin(), keyed.end(),
-              [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
-    for (auto run = keyed.begin(); run != keyed.end();) {
-        const auto end =
-            std::find_if(run, keyed.end(), [&](const Keyed& k) { return k.key != run->key; });
-        if (end - run > 1) {
-            std::sort(run, end, [&items](const Keyed& a, const Keyed& b) {
-                return CompareWords(items[a.index], items[b.index]) < 0;
-            });
-        }
-        run = end;
-    }
-    // Gathered into a new array: the reads are independent of each other, so their cache misses
-    // overlap, where following the permutation's cycles in place would wait on each in turn.
-    WordList::ItemVector sorted;
-    sorted.reserve(items.size());
-    for (const Keyed& k : keyed)
-        sorted.push_back(std::move(items[k.index]));
-    items.swap(sorted);
-}
+// --- Sorting a text's lines ---------------------------------------------------------------------
+//
+// A load puts the lines of its text in order before it makes items of them, so that each item is
+// made once, in its place. Lines already in word order (the built-in list, a list saved from the
+// program) cost one comparison each to find so, and are made into items as they come; any others
+// are sorted by their keys, which compare as plain numbers, and lines of equal keys by the full
+// comparison.
 
-// A line of a text and the first primary weights of it, for sorting a text's lines before any item
-// is made of them.
+// A line of a text and the first primary weights of it.
 struct KeyedLine {
     std::uint64_t key;
     std::uint32_t offset;
     std::uint32_t size : 31;
     std::uint32_t whole : 1;  // see PrimaryKey
 };
+using KeyedLines = std::vector<KeyedLine, BigBlockAllocator<KeyedLine>>;
 // The largest text whose lines are sorted as KeyedLines.
 constexpr std::size_t kMaxKeyedText = (std::size_t{1} << 31) - 1;
 
@@ -343,92 +243,153 @@ void OnTwoThreads(bool big, Work work) {
     work(1);
 }
 
-// The lines of `text` sorted by keys, and lines of equal keys by the full comparison. The lines are
-// dealt into buckets by their first two weights (one for a small text), which makes each sort a
-// small one that stays in the cache. The keys are worked out twice, once to count the lines of each
-// bucket and once to deal them, which costs less than the fresh memory of an array to keep them in
-// between. A big text is worked on in two halves at once, each half of it counted and dealt, then
-// each half of the buckets sorted, with the same result as in one. `text` is at most kMaxKeyedText
-// long.
-std::vector<KeyedLine, BigBlockAllocator<KeyedLine>> SortedLines(std::string_view text) {
+// How a text's lines are dealt into buckets by their first two weights (by the first alone for a
+// small text: fewer buckets to clear and walk), which makes the sort of each bucket a small one
+// that stays in the cache. A big text is worked on in two halves at once, each half of it counted
+// and dealt, then each half of the buckets sorted, with the same result as in one.
+struct Dealing {
+    std::string_view text;
+    std::array<std::string_view, 2> halves;
+    bool big = false;
+    int shift = 0;  // a key shifted right by this many bits is its bucket
+    std::size_t buckets = 0;
+    // Where each bucket's lines start among all, and after the last bucket the number of lines.
+    std::vector<std::uint32_t> starts;
+};
+
+Dealing PlanDealing(std::string_view text) {
     constexpr std::size_t kBigText = std::size_t{4} << 20;
-    const bool big = text.size() >= kBigText;
-    // A small text gets buckets by its first weight alone: fewer buckets to clear and walk.
+    Dealing d;
+    d.text = text;
+    d.big = text.size() >= kBigText;
     const int bucketWeights = text.size() >= kBigText / 16 ? 2 : 1;
-    const int bucketShift = (kKeyWeights - bucketWeights) * kWeightBits;
-    const std::size_t buckets = std::size_t{1} << (bucketWeights * kWeightBits);
-
+    d.shift = (kKeyWeights - bucketWeights) * kWeightBits;
+    d.buckets = std::size_t{1} << (bucketWeights * kWeightBits);
     // The halves part after a line feed, which always ends a line.
-    std::size_t split = big ? text.find('\n', text.size() / 2) : std::string_view::npos;
+    std::size_t split = d.big ? text.find('\n', text.size() / 2) : std::string_view::npos;
     split = split == std::string_view::npos ? text.size() : split + 1;
-    const std::array<std::string_view, 2> halves = {text.substr(0, split), text.substr(split)};
+    d.halves = {text.substr(0, split), text.substr(split)};
+    return d;
+}
 
-    // Lines of each half in each bucket, then where each half's lines of a bucket go.
-    std::array<std::vector<std::uint32_t>, 2> next = {std::vector<std::uint32_t>(buckets, 0),
-                                                      std::vector<std::uint32_t>(buckets, 0)};
-    OnTwoThreads(big, [&](int half) {
+// Where each half's first line of each bucket goes. The keys are worked out twice, once to count
+// the lines of each bucket and once to deal them, which costs less than the fresh memory of an
+// array to keep them in between.
+std::array<std::vector<std::uint32_t>, 2> CountBuckets(Dealing& d) {
+    std::array<std::vector<std::uint32_t>, 2> next = {std::vector<std::uint32_t>(d.buckets, 0),
+                                                      std::vector<std::uint32_t>(d.buckets, 0)};
+    OnTwoThreads(d.big, [&](int half) {
         std::vector<std::uint32_t>& counts = next[static_cast<std::size_t>(half)];
-        ForEachLine(halves[static_cast<std::size_t>(half)],
-                    [&](std::string_view line) { ++counts[PrimaryKey(line) >> bucketShift]; });
+        ForEachLine(d.halves[static_cast<std::size_t>(half)],
+                    [&](std::string_view line) { ++counts[PrimaryKey(line) >> d.shift]; });
     });
-    std::vector<std::uint32_t> starts(buckets + 1, 0);
+    d.starts.assign(d.buckets + 1, 0);
     std::uint32_t total = 0;
-    for (std::size_t b = 0; b < buckets; ++b) {
-        starts[b] = total;
+    for (std::size_t b = 0; b < d.buckets; ++b) {
+        d.starts[b] = total;
         const std::uint32_t first = next[0][b];
         const std::uint32_t second = next[1][b];
         next[0][b] = total;
         next[1][b] = total + first;
         total += first + second;
     }
-    starts[buckets] = total;
+    d.starts[d.buckets] = total;
+    return next;
+}
 
-    std::vector<KeyedLine, BigBlockAllocator<KeyedLine>> dealt(total);
-    OnTwoThreads(big, [&](int half) {
+KeyedLines DealLines(const Dealing& d, std::array<std::vector<std::uint32_t>, 2>& next) {
+    KeyedLines dealt(d.starts.back());
+    OnTwoThreads(d.big, [&](int half) {
         std::vector<std::uint32_t>& place = next[static_cast<std::size_t>(half)];
-        ForEachLine(halves[static_cast<std::size_t>(half)], [&](std::string_view line) {
+        ForEachLine(d.halves[static_cast<std::size_t>(half)], [&](std::string_view line) {
             bool whole = false;
             const std::uint64_t key = PrimaryKey(line, whole);
-            dealt[place[key >> bucketShift]++] = {
-                key, static_cast<std::uint32_t>(line.data() - text.data()),
+            dealt[place[key >> d.shift]++] = {
+                key, static_cast<std::uint32_t>(line.data() - d.text.data()),
                 static_cast<std::uint32_t>(line.size()), whole};
         });
     });
+    return dealt;
+}
 
-    const auto before = [text](const KeyedLine& a, const KeyedLine& b) {
+void SortBuckets(const Dealing& d, KeyedLines& dealt) {
+    const auto before = [text = d.text](const KeyedLine& a, const KeyedLine& b) {
         if (a.key != b.key) return a.key < b.key;
         if (a.whole && b.whole) return false;  // equal; many short lines are, and far apart
         return CompareWords(text.substr(a.offset, a.size), text.substr(b.offset, b.size)) < 0;
     };
     // The buckets in two ranges of about as many lines each.
+    const auto& starts = d.starts;
     const std::size_t middle = static_cast<std::size_t>(
-        std::lower_bound(starts.begin(), starts.end(), total / 2) - starts.begin());
-    OnTwoThreads(big, [&](int half) {
+        std::lower_bound(starts.begin(), starts.end(), starts.back() / 2) - starts.begin());
+    OnTwoThreads(d.big, [&](int half) {
         const std::size_t from = half == 0 ? 0 : middle;
-        const std::size_t to = half == 0 ? middle : buckets;
+        const std::size_t to = half == 0 ? middle : d.buckets;
         for (std::size_t b = from; b < to; ++b) {
             if (starts[b + 1] - starts[b] > 1)
                 std::sort(dealt.begin() + starts[b], dealt.begin() + starts[b + 1], before);
         }
     });
+}
+
+// The lines of `text`, at most kMaxKeyedText long, sorted by keys and lines of equal keys by the
+// full comparison.
+KeyedLines SortedLines(std::string_view text) {
+    Dealing d = PlanDealing(text);
+    auto next = CountBuckets(d);
+    KeyedLines dealt = DealLines(d, next);
+    SortBuckets(d, dealt);
     return dealt;
 }
 
-// Sorted input (the built-in list, a list saved from the program) costs one comparison per item
-// and nearly sorted input a few merges; anything else is sorted by keys.
+std::size_t LineCount(std::string_view text) {
+    return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
+}
+
+WordList::ItemVector ItemsOfLines(std::string_view text) {
+    WordList::ItemVector items;
+    items.reserve(LineCount(text));
+    ForEachLine(text, [&items](std::string_view line) { items.emplace_back(line); });
+    return items;
+}
+
+// Makes the lines of `text` into upper-case items as they come, as long as they come in word order
+// (the built-in list, a list saved from the program): one comparison a line. Gives up at the first
+// line out of order, with the items unfinished.
+bool UpperCasedLinesInWordOrder(std::string_view text, WordList::ItemVector& items) {
+    items.reserve(LineCount(text));
+    bool inOrder = true;
+    std::string_view previous;  // empty, which comes before every line
+    ForEachLine(text, [&](std::string_view line) {
+        inOrder = CompareWords(previous, line) <= 0;
+        if (inOrder) UpperCaseAsciiInPlace(items.emplace_back(line));
+        previous = line;
+        return inOrder;
+    });
+    return inOrder;
+}
+
+WordList::ItemVector UpperCasedLinesInKeyOrder(std::string_view text) {
+    const KeyedLines keyed = SortedLines(text);
+    WordList::ItemVector items;
+    items.reserve(keyed.size());
+    // The lines are read in no order: each is asked for well ahead, so that the misses of the
+    // cache overlap rather than come one after another.
+    constexpr std::size_t kAhead = 16;
+    for (std::size_t i = 0; i < keyed.size(); ++i) {
+        if (i + kAhead < keyed.size()) __builtin_prefetch(text.data() + keyed[i + kAhead].offset);
+        UpperCaseAsciiInPlace(items.emplace_back(text.substr(keyed[i].offset, keyed[i].size)));
+    }
+    return items;
+}
+
 void SortWords(WordList::ItemVector& items) {
-    const std::size_t n = items.size();
-    const std::size_t fewDescents = n / 64 + 1;
-    std::size_t descents = 0;
-    for (std::size_t i = 1; i < n && descents <= fewDescents; ++i) {
-        if (CompareWords(items[i - 1], items[i]) > 0) ++descents;
-    }
-    if (descents == 0) return;
-    if (descents > fewDescents && n <= std::numeric_limits<std::uint32_t>::max()) {
-        SortByKeys(items);
-    } else {
-        MergeRuns(items);
-    }
+    std::sort(items.begin(), items.end(), Before);
+}
+
+// An item enters a list only without CR, LF and NUL.
+[[maybe_unused]] bool FitsInAList(std::string_view item) {
+    return item.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos;
 }
 
 }  // namespace
@@ -436,7 +397,6 @@ void SortWords(WordList::ItemVector& items) {
 int CompareWords(std::string_view a, std::string_view b) {
     const std::size_t n = std::min(a.size(), b.size());
     // Neighbours in a sorted list share their first letters: pass over the bytes they have in
-    // common eight at a time.
     // common eight at a time, and go straight to the first byte that differs (the lowest byte
     // of a little-endian load comes first in the text).
     std::size_t i = 0;
@@ -466,40 +426,14 @@ int CompareWords(std::string_view a, std::string_view b) {
 
 WordList::ItemVector UpperCaseSortedLines(std::string_view text) {
     text = text.substr(0, std::min(text.find('\0'), text.size()));  // a NUL ends the text
-    const std::size_t lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+    // Upper-casing a to z changes no comparison, so lines out of order are put in order before any
+    // item is made of them.
     WordList::ItemVector items;
-    const auto add = [&items](std::string_view line) {
-        UpperCaseAsciiInPlace(items.emplace_back(line));
-    };
-    // Upper-casing a to z changes no comparison, so lines in no order are put in order by their
-    // keys before a single item is made, and each item is then made once, in its place. Whether
-    // the lines are in no order is judged by the first of them: lines in order (the built-in list,
-    // a list saved from the program) are made into items as they come, and these cost one
-    // comparison each to find in order, or a few merges when nearly so.
-    constexpr std::size_t kSample = 1024;
-    std::size_t descents = 0;
-    std::size_t sampled = 0;
-    std::string_view previous;
-    ForEachLine(text, [&](std::string_view line) {
-        if (sampled > 0 && CompareWords(previous, line) > 0) ++descents;
-        previous = line;
-        return ++sampled < kSample;
-    });
-    if (descents > sampled / 64 + 1 && text.size() <= kMaxKeyedText) {
-        const auto keyed = SortedLines(text);
-        items.reserve(keyed.size());
-        // The lines are read in no order: each is asked for well ahead, so that the misses of
-        // the cache overlap rather than come one after another.
-        constexpr std::size_t kAhead = 16;
-        for (std::size_t i = 0; i < keyed.size(); ++i) {
-            if (i + kAhead < keyed.size())
-                __builtin_prefetch(text.data() + keyed[i + kAhead].offset);
-            add(text.substr(keyed[i].offset, keyed[i].size));
-        }
-        return items;
-    }
-    items.reserve(lines + 1);
-    ForEachLine(text, add);
+    if (UpperCasedLinesInWordOrder(text, items)) return items;
+    if (text.size() <= kMaxKeyedText) return UpperCasedLinesInKeyOrder(text);
+    items = ItemsOfLines(text);  // too big for the keys' offsets
+    for (std::string& item : items)
+        UpperCaseAsciiInPlace(item);
     SortWords(items);
     return items;
 }
@@ -523,42 +457,6 @@ void UpperCaseAsciiInPlace(std::string& text) {
 
 // --- WordList ---------------------------------------------------------------------------------
 
-WordList::WordList(const WordList& other)
-    : items_(other.items_), sorted_(other.sorted_), duplicates_(other.duplicates_) {
-    Touch();
-}
-
-WordList& WordList::operator=(const WordList& other) {
-    if (this != &other) {
-        items_ = other.items_;
-        sorted_ = other.sorted_;
-        duplicates_ = other.duplicates_;
-        Touch();
-    }
-    return *this;
-}
-
-WordList::WordList(WordList&& other) noexcept
-    : items_(std::move(other.items_)), sorted_(other.sorted_), duplicates_(other.duplicates_) {
-    Touch();
-    other.Touch();
-}
-
-WordList& WordList::operator=(WordList&& other) noexcept {
-    if (this != &other) {
-        items_ = std::move(other.items_);
-        sorted_ = other.sorted_;
-        duplicates_ = other.duplicates_;
-        Touch();
-        other.Touch();
-    }
-    return *this;
-}
-
-void WordList::Touch() noexcept {
-    stamp_ = ++tLastStamp;
-}
-
 void WordList::CheckIndex(int index) const {
     if (index < 0 || index >= Count()) {
         throw WordListError("List index out of bounds (" + std::to_string(index) + ")");
@@ -571,10 +469,10 @@ const std::string& WordList::Get(int index) const {
 }
 
 void WordList::Put(int index, std::string text) {
+    assert(FitsInAList(text));
     if (sorted_) throw WordListError("Operation not allowed on sorted string list");
     CheckIndex(index);
     items_[static_cast<std::size_t>(index)] = std::move(text);
-    Touch();
 }
 
 WordList::FindResult WordList::Find(std::string_view text) const {
@@ -599,6 +497,7 @@ WordList::FindResult WordList::Find(std::string_view text) const {
 }
 
 int WordList::Add(std::string text) {
+    assert(FitsInAList(text));
     int index = Count();
     if (sorted_) {
         const FindResult place = Find(text);
@@ -606,20 +505,17 @@ int WordList::Add(std::string text) {
         index = place.index;
     }
     items_.insert(items_.begin() + index, std::move(text));
-    Touch();
     return index;
 }
 
 void WordList::Clear() {
     items_.clear();
-    Touch();
 }
 
 void WordList::SetSorted(bool sorted) {
     if (sorted == sorted_) return;
     if (sorted) SortWords(items_);
     sorted_ = sorted;
-    Touch();
 }
 
 std::string WordList::Text() const {
@@ -644,21 +540,19 @@ void WordList::SetText(std::string_view text) {
     }
     // Unsorted: every line is appended, so the new items can be built apart and swapped in, which
     // leaves the list as it was should memory run out half way.
-    ItemVector lines;
-    lines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
-    ForEachLine(text, [&lines](std::string_view line) { lines.emplace_back(line); });
+    ItemVector lines = ItemsOfLines(text);
     items_.swap(lines);
-    Touch();
 }
 
 void WordList::Assign(ItemVector&& items, bool sorted) {
+    assert(std::all_of(items.begin(), items.end(), FitsInAList));
     assert(!sorted || std::is_sorted(items.begin(), items.end(), Before));
     items_ = std::move(items);
     sorted_ = sorted;
-    Touch();
 }
 
 void WordList::Assign(std::span<const std::string_view> items, bool sorted) {
+    assert(std::all_of(items.begin(), items.end(), FitsInAList));
     // Assigning over the old items reuses their storage, which matters to the anagram finder,
     // that refills its groups on every keystroke.
     items_.resize(items.size());
@@ -666,7 +560,6 @@ void WordList::Assign(std::span<const std::string_view> items, bool sorted) {
         items_[i].assign(items[i]);
     assert(!sorted || std::is_sorted(items_.begin(), items_.end(), Before));
     sorted_ = sorted;
-    Touch();
 }
 
 }  // namespace quorvel

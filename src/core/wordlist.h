@@ -77,6 +77,10 @@ enum class Duplicates { Ignore, Accept };
 
 // An ordered sequence of single-byte texts (items). While Sorted is on the items stay in word
 // order and Add places each new item by binary search; switching Sorted on sorts them all.
+//
+// An item never holds CR, LF or NUL: SetText and the loads split their text at CR and LF and end
+// it at NUL, and whatever else puts an item in (Add, Put, Assign) must keep to it too, which debug
+// builds check. So the lines of Text are the items, and whoever reads a list may rely on it.
 class WordList {
   public:
     // The items as the list holds them.
@@ -86,14 +90,6 @@ class WordList {
         bool found;
         int index;
     };
-
-    WordList() { Touch(); }
-    // A copy is a new list with a stamp of its own.
-    WordList(const WordList& other);
-    WordList& operator=(const WordList& other);
-    WordList(WordList&& other) noexcept;
-    WordList& operator=(WordList&& other) noexcept;
-    ~WordList() = default;
 
     int Count() const { return static_cast<int>(items_.size()); }
 
@@ -132,18 +128,12 @@ class WordList {
     // they are in word order (checked in debug builds).
     void Assign(ItemVector&& items, bool sorted);
 
-    // A number that changes whenever the list changes, unique among all lists of the process, so
-    // that something derived from a list can tell whether it is still current.
-    std::uint64_t Stamp() const { return stamp_; }
-
   private:
-    void Touch() noexcept;
     void CheckIndex(int index) const;
 
     ItemVector items_;
     bool sorted_ = false;
     Duplicates duplicates_ = Duplicates::Ignore;
-    std::uint64_t stamp_ = 0;
 };
 
 // The lines of `text` as SetText splits them (a NUL ends the text), each upper-cased with

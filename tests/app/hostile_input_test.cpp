@@ -16,10 +16,9 @@
 #include <random>
 
 #include "form_main.h"
-#include "qt_clipboard.h"
 #include "missing_resources.h"
+#include "qt_clipboard.h"
 #include "recording_dialogs.h"
-#include "search.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) {
     *os << '"' << s.toStdString() << '"';
@@ -74,8 +73,9 @@ class HostileInput : public ::testing::Test {
         ASSERT_EQ(dialogs_.messages.size(), 1);
         EXPECT_EQ(dialogs_.messages[0],
                   QStringLiteral("%1 words were entered").arg(expected.size()));
-        EXPECT_EQ(Items(WordLists[1].Items().begin(), WordLists[1].Items().end()), expected);
-        EXPECT_TRUE(WordLists[1].Sorted());
+        const WordList& dictionary = form_->WordLists()[1];
+        EXPECT_EQ(Items(dictionary.Items().begin(), dictionary.Items().end()), expected);
+        EXPECT_TRUE(dictionary.Sorted());
         // The window goes on working over whatever was loaded.
         Get<QTabWidget>("PageControl")->setCurrentIndex(0);
         Fill("Edit1", QStringLiteral("tea"));

@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -31,8 +32,9 @@
 #include "form_main.h"
 #include "latin1_text.h"
 #include "missing_resources.h"
+#include "query_rules.h"
 #include "recording_dialogs.h"
-#include "search.h"
+#include "word_search.h"
 
 // Readable failures.
 inline void PrintTo(const QString& s, std::ostream* os) {
@@ -42,6 +44,11 @@ inline void PrintTo(const QString& s, std::ostream* os) {
 namespace {
 
 using namespace quorvel;
+
+// A text of the core as a text box holds it: its lines separated by LF alone.
+QString TextBoxText(std::string_view text) {
+    return FromLatin1(WithLfLineEnds(text));
+}
 
 class Window : public ::testing::Test {
   protected:
@@ -76,11 +83,14 @@ class Window : public ::testing::Test {
     }
     void ShowPage(int index) { Get<QTabWidget>("PageControl")->setCurrentIndex(index); }
 
-    // What the finder gives for `pool` over the window's dictionary, as the text boxes hold it.
+    // The window's dictionary.
+    const WordList& Dictionary() { return form_->WordLists()[1]; }
+
+    // What the finder gives for `pool` over the window's dictionary.
     AnagramLists Expected(const char* pool, bool byLastLetter) {
         WordListSet scratch;
         CreateWordLists(scratch);
-        return FindAnagrams(pool, byLastLetter, WordLists[1], scratch);
+        return FindAnagrams(pool, byLastLetter, AnagramSummary(Dictionary()), scratch);
     }
 
     fakes::RecordingDialogs dialogs_;
@@ -111,18 +121,18 @@ TEST_F(Window, StartsWithTheLayoutsValuesAndTheDictionaryLoaded) {
     EXPECT_TRUE(Get<QCheckBox>("cbinteractive")->isChecked());
     EXPECT_FALSE(Get<QCheckBox>("cbsort2ndletter")->isChecked());
     EXPECT_TRUE(Get<QRadioButton>("rgoption0")->isChecked());
-    EXPECT_EQ(Edit("Edit1")->maxLength(), 20);
+    EXPECT_EQ(Edit("Edit1")->maxLength(), static_cast<int>(kLetterFieldLength));
     EXPECT_EQ(Edit("Edit2")->maxLength(), 30);
     EXPECT_EQ(Edit("Edit3")->maxLength(), 30);
 
     EXPECT_TRUE(dialogs_.errors.isEmpty());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);  // the hourglass is gone once shown
-    EXPECT_EQ(WordLists[1].Count(), 61507);
-    EXPECT_TRUE(WordLists[1].Sorted());
+    EXPECT_EQ(Dictionary().Count(), 61507);
+    EXPECT_TRUE(Dictionary().Sorted());
     for (int n = 2; n <= 12; ++n) {
-        EXPECT_EQ(WordLists[n].Count(), 0);
-        EXPECT_TRUE(WordLists[n].Sorted());
-        EXPECT_EQ(WordLists[n].DuplicatesPolicy(), Duplicates::Accept);
+        EXPECT_EQ(form_->WordLists()[n].Count(), 0);
+        EXPECT_TRUE(form_->WordLists()[n].Sorted());
+        EXPECT_EQ(form_->WordLists()[n].DuplicatesPolicy(), Duplicates::Accept);
     }
 }
 
@@ -322,6 +332,13 @@ TEST_F(Window, PastedTextIsNotFilteredButShownInUpperCaseAndCutAtTheLimit) {
     QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);
     EXPECT_EQ(field->text(), QStringLiteral("ABCDEFGHIJKLMNOPQRST"));
     EXPECT_EQ(Text("Label2"), QStringLiteral("20"));
+
+    // Letters show in upper case as Latin-1 has it: e acute has its capital there, the division
+    // sign and y with diaeresis have none.
+    QGuiApplication::clipboard()->setText(QStringLiteral("\u00e9\u00f7\u00ff"));
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(field->text(), QStringLiteral("\u00c9\u00f7\u00ff"));
 }
 
 // --- Undo and redo ------------------------------------------------------------------------------
@@ -486,19 +503,19 @@ TEST_F(Window, InteractiveModeRerunsTheFinderWhileTwoOrMoreCharactersRemain) {
     EXPECT_TRUE(Memo("Memo1").isEmpty());  // one character: no run
     Type(field, QStringLiteral("t"));
     const AnagramLists at = Expected("AT", false);
-    EXPECT_EQ(Memo("Memo1"), FromLatin1Lines(at.grouped));
+    EXPECT_EQ(Memo("Memo1"), TextBoxText(at.grouped));
     EXPECT_EQ(Text("Label1"), QStringLiteral("Total= 23"));  // AT
     Type(field, QStringLiteral("e"));
     const AnagramLists ate = Expected("ATE", false);
-    EXPECT_EQ(Memo("Memo1"), FromLatin1Lines(ate.grouped));
+    EXPECT_EQ(Memo("Memo1"), TextBoxText(ate.grouped));
     EXPECT_EQ(Text("Label1"), QStringLiteral("Total= 27"));  // AT, ATE, EAT, ETA, TEA
-    EXPECT_EQ(Memo("Memo2"), FromLatin1Lines(ate.flowed));
+    EXPECT_EQ(Memo("Memo2"), TextBoxText(ate.flowed));
 
     QTest::keyClick(field, Qt::Key_Backspace);  // two characters left: a run
-    EXPECT_EQ(Memo("Memo1"), FromLatin1Lines(at.grouped));
+    EXPECT_EQ(Memo("Memo1"), TextBoxText(at.grouped));
     QTest::keyClick(field, Qt::Key_Backspace);  // one left: the results stay
     EXPECT_EQ(Text("Label2"), QStringLiteral("1"));
-    EXPECT_EQ(Memo("Memo1"), FromLatin1Lines(at.grouped));
+    EXPECT_EQ(Memo("Memo1"), TextBoxText(at.grouped));
     EXPECT_EQ(Text("Label1"), QStringLiteral("Total= 23"));
 }
 
@@ -509,8 +526,8 @@ TEST_F(Window, TheLongestPoolsListsReadBackWholeAndScrollOverEveryLine) {
     ClearField(field);
     Type(field, QStringLiteral("abcdefghilmnoprstuwy"));
     const AnagramLists found = Expected("ABCDEFGHILMNOPRSTUWY", false);
-    EXPECT_EQ(Memo("Memo1"), FromLatin1Lines(found.grouped));
-    EXPECT_EQ(Memo("Memo2"), FromLatin1Lines(found.flowed));
+    EXPECT_EQ(Memo("Memo1"), TextBoxText(found.grouped));
+    EXPECT_EQ(Memo("Memo2"), TextBoxText(found.flowed));
     const int lines = static_cast<int>(Memo("Memo1").count(QLatin1Char('\n')));
     auto* memo1 = Get<QPlainTextEdit>("Memo1");
     EXPECT_GT(memo1->verticalScrollBar()->maximum(), lines - 100);
@@ -532,7 +549,7 @@ TEST_F(Window, WithoutInteractiveModeOnlyTheButtonAndTheSortBoxRunTheFinder) {
 
     // The sort box runs the finder with the current letters, even with fewer than two.
     QTest::mouseClick(Get<QCheckBox>("cbsort2ndletter"), Qt::LeftButton);
-    EXPECT_EQ(Memo("Memo1"), FromLatin1Lines(Expected("TEA", true).grouped));
+    EXPECT_EQ(Memo("Memo1"), TextBoxText(Expected("TEA", true).grouped));
     ClearField(field);
     Type(field, QStringLiteral("t"));
     QTest::mouseClick(Get<QCheckBox>("cbsort2ndletter"), Qt::LeftButton);
@@ -554,19 +571,22 @@ TEST_F(Window, PatternLengthIsCountedAndStartsNothing) {
 TEST_F(Window, PatternAndFragmentSearchesFillTheListAndTheTotal) {
     ShowPage(1);
     QTest::mouseClick(Get<QPushButton>("Button4"), Qt::LeftButton);
-    EXPECT_EQ(Memo("Memo3"),
-              FromLatin1Lines(LinesText(*PatternSearch("???????MENT", WordLists[1]))));
+    EXPECT_EQ(Memo("Memo3"), TextBoxText(LinesText(*PatternSearch("???????MENT", Dictionary()))));
     EXPECT_TRUE(Memo("Memo3").startsWith(QStringLiteral("ABANDONMENT\nABRIDGEMENT\n")));
-    const auto patternTotal = PatternSearch("???????MENT", WordLists[1])->size();
+    const auto patternTotal = PatternSearch("???????MENT", Dictionary())->size();
     EXPECT_EQ(Text("Label3"), QStringLiteral("Total=%1").arg(patternTotal));
 
-    for (const int option : {0, 1, 2}) {
-        QTest::mouseClick(Get<QRadioButton>(("rgoption" + std::to_string(option)).c_str()),
-                          Qt::LeftButton);
+    // The radio items in their order, and the kinds of search they choose.
+    const std::pair<const char*, FragmentKind> items[] = {
+        {"rgoption0", FragmentKind::EndsWith},
+        {"rgoption1", FragmentKind::InsideNotFirst},
+        {"rgoption2", FragmentKind::BeginsWith}};
+    for (const auto& [item, kind] : items) {
+        QTest::mouseClick(Get<QRadioButton>(item), Qt::LeftButton);
         QTest::mouseClick(Get<QPushButton>("Button5"), Qt::LeftButton);
-        const auto found = FragmentSearch("MENTS", option, WordLists[1]);
-        EXPECT_EQ(Memo("Memo3"), FromLatin1Lines(LinesText(*found))) << option;
-        EXPECT_EQ(Text("Label3"), QStringLiteral("Total=%1").arg(found->size())) << option;
+        const auto found = FragmentSearch("MENTS", kind, Dictionary());
+        EXPECT_EQ(Memo("Memo3"), TextBoxText(LinesText(*found))) << item;
+        EXPECT_EQ(Text("Label3"), QStringLiteral("Total=%1").arg(found->size())) << item;
     }
 }
 
@@ -739,22 +759,56 @@ TEST_F(Window, MissingWordListIsReportedAndTheWindowStillWorks) {
     EXPECT_EQ(dialogs_.cursors, std::vector<Qt::CursorShape>{Qt::WaitCursor});
     EXPECT_TRUE(form_->isVisible());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-    EXPECT_EQ(WordLists[1].Count(), 0);
-    EXPECT_FALSE(WordLists[1].Sorted());
+    EXPECT_EQ(Dictionary().Count(), 0);
+    EXPECT_FALSE(Dictionary().Sorted());
     QTest::mouseClick(Get<QPushButton>("Button2"), Qt::LeftButton);
     EXPECT_EQ(Text("Label1"), QStringLiteral("Total= 22"));
     EXPECT_EQ(dialogs_.errors.size(), 1);
 }
 
 TEST_F(Window, AnErrorInAHandlerIsShownAndTheProgramGoesOn) {
-    FreeWordLists(WordLists);  // the finder now has no lists to work on
+    form_->WordLists().FreeLists();  // the finder now has no lists to work on
     QTest::mouseClick(Get<QPushButton>("Button2"), Qt::LeftButton);
     ASSERT_EQ(dialogs_.errors.size(), 1);
-    EXPECT_EQ(dialogs_.errors[0], QStringLiteral("Word list 1 does not exist."));
-    CreateWordLists(WordLists);
+    EXPECT_EQ(dialogs_.errors[0], QStringLiteral("Word list 2 does not exist."));
+    form_->WordLists().CreateLists();
     QTest::mouseClick(Get<QPushButton>("Button2"), Qt::LeftButton);
     EXPECT_EQ(Text("Label1"), QStringLiteral("Total= 22"));
     EXPECT_EQ(dialogs_.errors.size(), 1);
+}
+
+// --- Two windows ---------------------------------------------------------------------------------
+
+// Each window owns its word lists: a second window loads a dictionary of its own, each finds in its
+// own, and closing the second leaves the first working.
+TEST_F(Window, TwoWindowsSideBySideEachWithItsOwnLists) {
+    fakes::RecordingDialogs secondDialogs;
+    fakes::FakeClipboard secondClipboard("loop\npolo\npool\n");
+    auto second =
+        std::make_unique<TfrmAnagram>(Platform{secondDialogs, ProgramResources(), secondClipboard});
+    second->show();
+    second->findChild<QPushButton*>(QStringLiteral("btnloaddic"))->click();
+    EXPECT_EQ(secondDialogs.messages, QStringList{QStringLiteral("3 words were entered")});
+    EXPECT_EQ(second->WordLists()[1].Count(), 3);
+    EXPECT_EQ(Dictionary().Count(), 61507);
+
+    second->findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(QStringLiteral("LOOP"));
+    EXPECT_EQ(second->findChild<QLabel*>(QStringLiteral("Label1"))->text(),
+              QStringLiteral("Total= 25"));
+    form_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+    ClearField(Edit("Edit1"));
+    Type(Edit("Edit1"), QStringLiteral("loop"));
+    EXPECT_EQ(Text("Label1"), QString::fromStdString(Expected("LOOP", false).total));
+    EXPECT_NE(Text("Label1"), QStringLiteral("Total= 25"));
+
+    second.reset();
+    ClearField(Edit("Edit1"));
+    Type(Edit("Edit1"), QStringLiteral("tea"));
+    EXPECT_EQ(Text("Label1"), QStringLiteral("Total= 27"));
+    EXPECT_EQ(Dictionary().Count(), 61507);
+    EXPECT_TRUE(dialogs_.errors.isEmpty());
+    EXPECT_TRUE(secondDialogs.errors.isEmpty());
 }
 
 // --- The clipboard exchange ---------------------------------------------------------------------
@@ -763,7 +817,7 @@ TEST_F(Window, SaveCopiesTheDictionaryAndSaysSo) {
     ShowPage(1);
     QTest::mouseClick(Get<QPushButton>("btnsavedic"), Qt::LeftButton);
     ASSERT_EQ(clipboard_.TextsSet().size(), 1u);
-    EXPECT_EQ(clipboard_.TextsSet()[0], WordLists[1].Text());
+    EXPECT_EQ(clipboard_.TextsSet()[0], Dictionary().Text());
     EXPECT_EQ(clipboard_.TextsSet()[0].size(), 634837u);
     EXPECT_EQ(dialogs_.messages,
               QStringList{QStringLiteral("Dictionary was saved into the clipboard")});
@@ -785,23 +839,23 @@ TEST_F(Window, LoadReplacesTheDictionaryForEveryLaterSearch) {
     ShowPage(0);
     ClearField(Edit("Edit1"));
     Type(Edit("Edit1"), QStringLiteral("tea"));
-    EXPECT_EQ(Memo("Memo1"), FromLatin1Lines(Expected("TEA", false).grouped));
+    EXPECT_EQ(Memo("Memo1"), TextBoxText(Expected("TEA", false).grouped));
     EXPECT_EQ(Text("Label1"), QStringLiteral("Total= 25"));  // ATE, TEA, TEA
 }
 
 TEST_F(Window, LoadWithoutTextOnTheClipboardDoesNothing) {
     ShowPage(1);
-    const std::string before = WordLists[1].Text();
+    const std::string before = Dictionary().Text();
     clipboard_.HoldNoText();
     QTest::mouseClick(Get<QPushButton>("btnloaddic"), Qt::LeftButton);
     EXPECT_TRUE(dialogs_.messages.isEmpty());
     EXPECT_TRUE(dialogs_.errors.isEmpty());
-    EXPECT_EQ(WordLists[1].Text(), before);
+    EXPECT_EQ(Dictionary().Text(), before);
 }
 
 TEST_F(Window, AClipboardThatCannotBeOpenedChangesNothing) {
     ShowPage(1);
-    const std::string before = WordLists[1].Text();
+    const std::string before = Dictionary().Text();
     clipboard_.HoldText("cat\n");
     clipboard_.FailOnGet();
     QTest::mouseClick(Get<QPushButton>("btnloaddic"), Qt::LeftButton);
@@ -810,8 +864,8 @@ TEST_F(Window, AClipboardThatCannotBeOpenedChangesNothing) {
     EXPECT_EQ(dialogs_.errors, (QStringList{QStringLiteral("Cannot open clipboard."),
                                             QStringLiteral("Cannot open clipboard.")}));
     EXPECT_TRUE(dialogs_.messages.isEmpty());
-    EXPECT_EQ(WordLists[1].Text(), before);
-    EXPECT_TRUE(WordLists[1].Sorted());
+    EXPECT_EQ(Dictionary().Text(), before);
+    EXPECT_TRUE(Dictionary().Sorted());
 }
 
 TEST_F(Window, WithoutTheWordListALoadFromTheClipboardMakesItUsable) {

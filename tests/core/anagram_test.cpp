@@ -5,9 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "anagram.h"
 #include "dictionary.h"
 #include "plain_finder.h"
-#include "search.h"
+#include "session.h"
 
 namespace quorvel {
 namespace {
@@ -18,34 +19,25 @@ Items ItemsOf(const WordList& list) {
     return {list.Items().begin(), list.Items().end()};
 }
 
-// The twelve lists with the built-in word list (loaded once) or with the lines of `text`.
+// A session with the built-in word list or with the lines of `text`.
 class Lists {
   public:
     Lists() {
-        CreateWordLists(lists_);
-        lists_[1] = BuiltIn();
+        session_.CreateLists();
+        session_.LoadBuiltInWords(ProgramResources());
     }
     explicit Lists(std::string_view text) {
-        CreateWordLists(lists_);
-        ReplaceWords(lists_[1], text);
+        session_.CreateLists();
+        session_.ReplaceWords(text);
     }
-    WordListSet& operator*() { return lists_; }
-    WordList& Dictionary() { return lists_[1]; }
+    const WordList& operator[](int slot) const { return session_[slot]; }
 
     AnagramLists Find(std::string_view pool, bool byLastLetter = false) {
-        return FindAnagrams(pool, byLastLetter, lists_[1], lists_);
+        return session_.FindAnagrams(pool, byLastLetter);
     }
 
   private:
-    static const WordList& BuiltIn() {
-        static const WordList dictionary = [] {
-            WordList d;
-            LoadBuiltInWords(d, ProgramResources());
-            return d;
-        }();
-        return dictionary;
-    }
-    WordListSet lists_;
+    Session session_;
 };
 
 // The grouped text of groups 2 to 12, given the words of those that hold any.
@@ -164,47 +156,61 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(AnagramFinder, LeavesTheGroupsAsARunLeavesThem) {
     Lists lists(kTraps);
     lists.Find("LOOP");
-    EXPECT_EQ(ItemsOf((*lists)[4]), (Items{"4) ", "LOOP", "POLO", "POOL"}));
-    EXPECT_TRUE((*lists)[4].Sorted());
+    EXPECT_EQ(ItemsOf(lists[4]), (Items{"4) ", "LOOP", "POLO", "POOL"}));
+    EXPECT_TRUE(lists[4].Sorted());
     lists.Find("LOOP", true);
-    EXPECT_EQ(ItemsOf((*lists)[4]), (Items{"4) ", "POOL", "POLO", "LOOP"}));
-    EXPECT_FALSE((*lists)[4].Sorted());
+    EXPECT_EQ(ItemsOf(lists[4]), (Items{"4) ", "POOL", "POLO", "LOOP"}));
+    EXPECT_FALSE(lists[4].Sorted());
     lists.Find("");
-    EXPECT_EQ(ItemsOf((*lists)[4]), (Items{"4) "}));
-    EXPECT_TRUE((*lists)[4].Sorted());
+    EXPECT_EQ(ItemsOf(lists[4]), (Items{"4) "}));
+    EXPECT_TRUE(lists[4].Sorted());
 }
 
-TEST(AnagramFinder, FollowsTheDictionaryWhenItChanges) {
-    Lists lists("tea\neat\n");
-    EXPECT_EQ(lists.Find("TEA").total, "Total= 24");
-    ReplaceWords(lists.Dictionary(), "ate\n");
-    EXPECT_EQ(lists.Find("TEA").grouped, Grouped({{3, {"ATE"}}}));
-}
-
-// A NUL in an item (only Add can put one there) matches a pool character that the item has used
-// already, since a used character is blanked out with NUL; a pool of letters alone still finds it.
-// (Found by anagram_fuzz.)
-TEST(AnagramFinder, NulInAnItemMatchesAUsedPoolCharacter) {
+// The summary is a copy: a dictionary changed after it was made is not seen until a new one is.
+TEST(AnagramFinder, ReadsTheDictionaryThroughTheSummaryItWasGiven) {
     WordList dictionary;
-    dictionary.Add(std::string("J\0", 2));
-    dictionary.Add(std::string("\0J", 2));
+    ReplaceWords(dictionary, "tea\neat\n");
+    const AnagramSummary summary(dictionary);
     WordListSet groups;
     CreateWordLists(groups);
-    EXPECT_EQ(FindAnagrams("JX", false, dictionary, groups).grouped,
-              Grouped({{2, {std::string("J\0", 2)}}}));
+    ReplaceWords(dictionary, "ate\n");
+    EXPECT_EQ(FindAnagrams("TEA", false, summary, groups).grouped, Grouped({{3, {"EAT", "TEA"}}}));
+    EXPECT_EQ(FindAnagrams("TEA", false, AnagramSummary(dictionary), groups).grouped,
+              Grouped({{3, {"ATE"}}}));
+}
+
+// The texts are written from the length groups as they stand, over whatever the texts held; a line
+// that holds ")" opens a paragraph of the flowed list wherever it stands.
+TEST(AnagramFinder, WritesTheTextsFromTheGroups) {
+    WordListSet lists;
+    CreateWordLists(lists);
+    lists[3].Add("TEA");
+    lists[3].Add("3) ");
+    lists[5].SetSorted(false);
+    for (const char* item : {"5) ", "(A)B", "ZEBRA"})
+        lists[5].Add(item);
+    AnagramLists texts{"old grouped", "old total", "old flowed, longer than the new one will be"};
+    WriteAnagramLists(lists, texts);
+
+    const std::string sixTo12 = "\r\n\r\n\r\n\r\n\r\n\r\n\r\n";
+    EXPECT_EQ(texts.grouped, "\r\n3) \r\nTEA\r\n\r\n\r\n5) \r\n(A)B\r\nZEBRA\r\n\r\n" + sixTo12);
+    EXPECT_EQ(texts.total, "Total= 16");
+    EXPECT_EQ(texts.flowed, "  \r\n\r\n3)   TEA      \r\n\r\n5)   \r\n\r\n(A)B  ZEBRA    " +
+                                std::string(14, ' '));
 }
 
 // --- Agreement with the plain finder ------------------------------------------------------------
 
 // `reused` carries the texts of earlier runs, as the window's does from keystroke to keystroke.
 void ExpectSameAsPlain(WordListSet& fast, WordListSet& plain, const WordList& dictionary,
-                       const std::string& pool, bool byLast, AnagramLists& reused) {
-    const AnagramLists a = FindAnagrams(pool, byLast, dictionary, fast);
+                       const AnagramSummary& summary, const std::string& pool, bool byLast,
+                       AnagramLists& reused) {
+    const AnagramLists a = FindAnagrams(pool, byLast, summary, fast);
     const AnagramLists b = reference::PlainFindAnagrams(pool, byLast, dictionary, plain);
     ASSERT_EQ(a.grouped, b.grouped) << "pool \"" << pool << "\" byLast " << byLast;
     ASSERT_EQ(a.total, b.total);
     ASSERT_EQ(a.flowed, b.flowed);
-    FindAnagrams(pool, byLast, dictionary, fast, reused);
+    FindAnagrams(pool, byLast, summary, fast, reused);
     ASSERT_EQ(reused.grouped, b.grouped);
     ASSERT_EQ(reused.total, b.total);
     ASSERT_EQ(reused.flowed, b.flowed);
@@ -222,14 +228,14 @@ std::string RandomText(std::mt19937& random, const std::string& alphabet, std::s
 }
 
 // Small alphabets with every kind of character the finder treats apart, so that matches, equal
-// items that differ in bytes, keys beginning with digits, words that hold ")" (which opens a
-// paragraph of the flowed list) and words that hold line breaks all occur often.
+// items that differ in bytes, keys beginning with digits and words that hold ")" (which opens a
+// paragraph of the flowed list) all occur often.
 TEST(AnagramFinderAgreesWithPlainFinder, OnGeneratedDictionaries) {
     std::mt19937 random(7);
     const std::string alphabets[] = {"ABCDE", "AB-'?1 ",
                                      "AE\xC9\xE9"
                                      "a1)",
-                                     "AAB\x80\xFF\x01", "AB)\r\nE"};
+                                     "AAB\x80\xFF\x01", "AB)E"};
     AnagramLists reused;
     for (int round = 0; round < 375; ++round) {
         const std::string& alphabet = alphabets[round % 5];
@@ -239,27 +245,33 @@ TEST(AnagramFinderAgreesWithPlainFinder, OnGeneratedDictionaries) {
             dictionary.Add(RandomText(random, alphabet, 14));
         // Sorted as the program keeps it, and now and then in any order, as a caller may pass it.
         if (round % 5 != 0) dictionary.SetSorted(true);
+        const AnagramSummary summary(dictionary);
         WordListSet fast, plain;
         CreateWordLists(fast);
         CreateWordLists(plain);
         for (int p = 0; p < 8; ++p) {
             const std::string pool = RandomText(random, alphabet + alphabet, 27);
-            ExpectSameAsPlain(fast, plain, dictionary, pool, p % 2 == 1, reused);
+            ExpectSameAsPlain(fast, plain, dictionary, summary, pool, p % 2 == 1, reused);
         }
     }
 }
 
 TEST(AnagramFinderAgreesWithPlainFinder, OnTheBuiltInList) {
-    Lists fast, plain;
+    const Lists builtIn;
+    const WordList& dictionary = builtIn[WordListSet::kDictionary];
+    const AnagramSummary summary(dictionary);
+    WordListSet fast, plain;
+    CreateWordLists(fast);
+    CreateWordLists(plain);
     AnagramLists reused;
     std::mt19937 random(11);
     const std::string letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZEEAIOSRT";
     for (int round = 0; round < 12; ++round) {
         const std::string pool = RandomText(random, letters, 22);
-        ExpectSameAsPlain(*fast, *plain, fast.Dictionary(), pool, round % 2 == 1, reused);
+        ExpectSameAsPlain(fast, plain, dictionary, summary, pool, round % 2 == 1, reused);
     }
-    ExpectSameAsPlain(*fast, *plain, fast.Dictionary(), "ABCDEFGHILMNOPRSTUWY", false, reused);
-    ExpectSameAsPlain(*fast, *plain, fast.Dictionary(), "ABCDEFGHILMNOPRSTUWY", true, reused);
+    for (const bool byLast : {false, true})
+        ExpectSameAsPlain(fast, plain, dictionary, summary, "ABCDEFGHILMNOPRSTUWY", byLast, reused);
 }
 
 }  // namespace

@@ -86,14 +86,12 @@ TEST(LoadDictionary, WithoutTextChangesNothingAndSaysNothing) {
     WordList dictionary;
     dictionary.Add("dog");  // unsorted and not upper case, so any change would show
     dictionary.Add("cat");
-    const auto stamp = dictionary.Stamp();
     FakeClipboard clipboard;
 
     EXPECT_EQ(LoadDictionary(dictionary, clipboard), std::nullopt);
 
     EXPECT_EQ(ItemsOf(dictionary), (Items{"dog", "cat"}));
     EXPECT_FALSE(dictionary.Sorted());
-    EXPECT_EQ(dictionary.Stamp(), stamp);
     EXPECT_EQ(clipboard.GetCalls(), 0);  // the clipboard is not even opened
 }
 
@@ -104,7 +102,6 @@ TEST(LoadDictionary, ClipboardThatCannotBeOpenedLeavesTheDictionaryAsItWas) {
     for (WordList before : {SortedDictionary("dog\r\ncat\r\nant\r\n"), unsorted}) {
         SCOPED_TRACE(before.Sorted() ? "sorted" : "unsorted");
         WordList dictionary = before;
-        const auto stamp = dictionary.Stamp();
         FakeClipboard clipboard("new\r\nwords\r\n");
         clipboard.FailOnGet();
 
@@ -117,7 +114,6 @@ TEST(LoadDictionary, ClipboardThatCannotBeOpenedLeavesTheDictionaryAsItWas) {
 
         EXPECT_EQ(ItemsOf(dictionary), ItemsOf(before));
         EXPECT_EQ(dictionary.Sorted(), before.Sorted());
-        EXPECT_EQ(dictionary.Stamp(), stamp);
     }
 }
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "dictionary.h"
-#include "search.h"
+#include "word_search.h"
 
 namespace quorvel {
 namespace {
@@ -103,8 +103,8 @@ INSTANTIATE_TEST_SUITE_P(
 struct FragmentCase {
     std::string name;
     std::string fragment;
-    int option;
-    std::optional<Words> expected;  // nothing: not run
+    std::optional<FragmentKind> kind;  // nothing: no radio item checked
+    std::optional<Words> expected;     // nothing: not run
 };
 
 void PrintTo(const FragmentCase& c, std::ostream* os) {
@@ -115,31 +115,44 @@ class FragmentSearchOnTraps : public ::testing::TestWithParam<FragmentCase> {};
 
 TEST_P(FragmentSearchOnTraps, FindsExactly) {
     const FragmentCase& c = GetParam();
-    EXPECT_EQ(Copied(FragmentSearch(c.fragment, c.option, TrapDictionary())), c.expected);
+    EXPECT_EQ(Copied(FragmentSearch(c.fragment, c.kind, TrapDictionary())), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Fragments, FragmentSearchOnTraps,
-    ::testing::Values(FragmentCase{"EmptyIsNotRun", "", kEndsWith, std::nullopt},
-                      FragmentCase{"OneCharacterIsNotRun", "O", kInsideNotFirst, std::nullopt},
-                      FragmentCase{"TooShortIsNotRunWhateverTheOption", "O", 3, std::nullopt},
-                      // the fragment itself is listed by "ends with" alone; the long entry ends
-                      // with ON within its first 255 characters
-                      FragmentCase{"EndsWith", "ON", kEndsWith,
-                                   Words{"LEMON", "LEMON", "ON", "ONION", kLongCut}},
-                      // ONION holds ON again later but begins with it
-                      FragmentCase{"InsideNotFirst", "ON", kInsideNotFirst,
-                                   Words{"BONE", "LEMON", "LEMON", kLongCut}},
-                      FragmentCase{"BeginsWithAndGoesOn", "ON", kBeginsWith, Words{"ONE", "ONION"}},
-                      FragmentCase{"QuestionMarkIsPlain", "?T", kEndsWith, Words{"C?T"}},
-                      FragmentCase{"HyphenIsPlain", "S-B", kInsideNotFirst, Words{"CROSS-BUN"}},
-                      FragmentCase{"NoCaseFolding", "on", kEndsWith, Words{}},
-                      FragmentCase{"OptionAboveTwoFindsNothing", "ON", 3, Words{}},
-                      FragmentCase{"NegativeOptionFindsNothing", "ON", -1, Words{}},
-                      // a fragment cut to 255 that equals the long entry's first 255
-                      FragmentCase{"LongFragmentCutTo255", kLong, kEndsWith, Words{kLongCut}},
-                      FragmentCase{"LongFragmentDoesNotGoOn", kLong, kBeginsWith, Words{}}),
+    ::testing::Values(
+        FragmentCase{"EmptyIsNotRun", "", FragmentKind::EndsWith, std::nullopt},
+        FragmentCase{"OneCharacterIsNotRun", "O", FragmentKind::InsideNotFirst, std::nullopt},
+        FragmentCase{"TooShortIsNotRunWithoutAKind", "O", std::nullopt, std::nullopt},
+        // the fragment itself is listed by "ends with" alone; the long entry ends
+        // with ON within its first 255 characters
+        FragmentCase{"EndsWith", "ON", FragmentKind::EndsWith,
+                     Words{"LEMON", "LEMON", "ON", "ONION", kLongCut}},
+        // ONION holds ON again later but begins with it
+        FragmentCase{"InsideNotFirst", "ON", FragmentKind::InsideNotFirst,
+                     Words{"BONE", "LEMON", "LEMON", kLongCut}},
+        FragmentCase{"BeginsWithAndGoesOn", "ON", FragmentKind::BeginsWith, Words{"ONE", "ONION"}},
+        FragmentCase{"QuestionMarkIsPlain", "?T", FragmentKind::EndsWith, Words{"C?T"}},
+        FragmentCase{"HyphenIsPlain", "S-B", FragmentKind::InsideNotFirst, Words{"CROSS-BUN"}},
+        FragmentCase{"NoCaseFolding", "on", FragmentKind::EndsWith, Words{}},
+        FragmentCase{"NoKindFindsNothing", "ON", std::nullopt, Words{}},
+        // a fragment cut to 255 that equals the long entry's first 255
+        FragmentCase{"LongFragmentCutTo255", kLong, FragmentKind::EndsWith, Words{kLongCut}},
+        FragmentCase{"LongFragmentDoesNotGoOn", kLong, FragmentKind::BeginsWith, Words{}}),
     [](const auto& info) { return info.param.name; });
+
+// A search is made before there is a dictionary to run it over (quorvel-find reads its word list
+// only for a search that runs), and keeps its own copy of the text it was made of.
+TEST(WordSearch, IsMadeApartFromTheDictionaryAndKeepsItsText) {
+    EXPECT_FALSE(WordSearch::Pattern("C").has_value());
+    EXPECT_FALSE(WordSearch::Fragment("O", FragmentKind::EndsWith).has_value());
+    std::string pattern = "C?T";
+    const std::optional<WordSearch> search = WordSearch::Pattern(pattern);
+    pattern = "XYZ";
+    ASSERT_TRUE(search.has_value());
+    const WordsFound found = search->Run(TrapDictionary());
+    EXPECT_EQ(Words(found.begin(), found.end()), (Words{"C?T", "CAT", "CUT"}));
+}
 
 TEST(WordSearch, FoundEntriesPointIntoTheDictionary) {
     const WordList& dictionary = TrapDictionary();
@@ -163,7 +176,7 @@ TEST(WordSearch, LinesTextEndsEveryLine) {
 struct AnchorCase {
     std::string name;
     std::string input;
-    std::optional<int> option;  // nothing: a pattern
+    std::optional<FragmentKind> kind;  // nothing: a pattern
     std::size_t count;
     Words first;  // the first words found, in order
 };
@@ -176,8 +189,8 @@ class WordSearchOnBuiltInList : public ::testing::TestWithParam<AnchorCase> {};
 
 TEST_P(WordSearchOnBuiltInList, CountsAndLeads) {
     const AnchorCase& c = GetParam();
-    const auto found = c.option ? FragmentSearch(c.input, *c.option, BuiltInDictionary())
-                                : PatternSearch(c.input, BuiltInDictionary());
+    const auto found = c.kind ? FragmentSearch(c.input, c.kind, BuiltInDictionary())
+                              : PatternSearch(c.input, BuiltInDictionary());
     ASSERT_TRUE(found.has_value());
     EXPECT_EQ(found->size(), c.count);
     ASSERT_GE(found->size(), c.first.size());
@@ -196,17 +209,23 @@ INSTANTIATE_TEST_SUITE_P(
         AnchorCase{"PatternTwoLetters", "??", std::nullopt, 53, {"AD", "AH", "AM"}},
         AnchorCase{"PatternWholeWord", "ADDRESSES", std::nullopt, 1, {"ADDRESSES"}},
         AnchorCase{"PatternLongerThanEveryWord", std::string(23, '?'), std::nullopt, 0, {}},
-        AnchorCase{"MentsEndsWith", "MENTS", kEndsWith, 200, {"ABRIDGEMENTS", "ABUTMENTS"}},
-        AnchorCase{"MentsInside", "MENTS", kInsideNotFirst, 200, {"ABRIDGEMENTS", "ABUTMENTS"}},
-        AnchorCase{"MentsBeginsWith", "MENTS", kBeginsWith, 0, {}},
-        AnchorCase{"AssessEndsWith", "ASSESS", kEndsWith, 2, {"ASSESS", "REASSESS"}},
+        AnchorCase{
+            "MentsEndsWith", "MENTS", FragmentKind::EndsWith, 200, {"ABRIDGEMENTS", "ABUTMENTS"}},
+        AnchorCase{"MentsInside",
+                   "MENTS",
+                   FragmentKind::InsideNotFirst,
+                   200,
+                   {"ABRIDGEMENTS", "ABUTMENTS"}},
+        AnchorCase{"MentsBeginsWith", "MENTS", FragmentKind::BeginsWith, 0, {}},
+        AnchorCase{"AssessEndsWith", "ASSESS", FragmentKind::EndsWith, 2, {"ASSESS", "REASSESS"}},
         AnchorCase{"AssessInside",
                    "ASSESS",
-                   kInsideNotFirst,
+                   FragmentKind::InsideNotFirst,
                    6,
                    {"REASSESS", "REASSESSED", "REASSESSES", "REASSESSING", "REASSESSMENT",
                     "REASSESSMENTS"}},
-        AnchorCase{"AssessBeginsWith", "ASSESS", kBeginsWith, 7, {"ASSESSED", "ASSESSES"}}),
+        AnchorCase{
+            "AssessBeginsWith", "ASSESS", FragmentKind::BeginsWith, 7, {"ASSESSED", "ASSESSES"}}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -247,8 +247,8 @@ TEST(WordListSort, ClearKeepsFlagAndPolicy) {
     EXPECT_EQ(ItemsOf(list), (Items{"A", "B"}));
 }
 
-// The sort keeps ascending runs, turns descending ones round and merges: feed it the shapes that
-// take each of those paths and check it against a plain sort.
+// Inputs of every shape, sorted by SetSorted and by a load of their lines (which takes lines in
+// order as they come and sorts any others by keys), checked against a plain sort.
 TEST(WordListSort, AgreesWithAPlainSortOnEveryShapeOfInput) {
     std::mt19937 random(20261215);
     const std::string alphabet = "ABCab-' 1\xC9\xE9\xC6\xDF";
@@ -258,14 +258,14 @@ TEST(WordListSort, AgreesWithAPlainSortOnEveryShapeOfInput) {
             c = alphabet[random() % alphabet.size()];
         return s;
     };
-    Items shuffled(3000);  // far from sorted: sorted by keys
+    Items shuffled(3000);
     for (auto& s : shuffled)
         s = randomText();
     Items ascending = shuffled;
     std::stable_sort(ascending.begin(), ascending.end(),
                      [](const auto& a, const auto& b) { return CompareWords(a, b) < 0; });
     Items descending(ascending.rbegin(), ascending.rend());
-    Items nearly = ascending;  // nearly sorted: merged runs
+    Items nearly = ascending;
     std::swap(nearly[10], nearly[2000]);
     Items sawtooth;
     for (int block = 0; block < 5; ++block)
@@ -280,6 +280,18 @@ TEST(WordListSort, AgreesWithAPlainSortOnEveryShapeOfInput) {
         }));
         EXPECT_TRUE(
             std::is_permutation(sorted.begin(), sorted.end(), input->begin(), input->end()));
+
+        std::string text;
+        Items upper;
+        for (const std::string& line : *input) {
+            text += line + "\n";
+            upper.push_back(UpperCaseAscii(line));
+        }
+        const WordList::ItemVector loaded = UpperCaseSortedLines(text);
+        EXPECT_TRUE(std::is_sorted(loaded.begin(), loaded.end(), [](const auto& a, const auto& b) {
+            return CompareWords(a, b) < 0;
+        }));
+        EXPECT_TRUE(std::is_permutation(loaded.begin(), loaded.end(), upper.begin(), upper.end()));
     }
 }
 
@@ -308,17 +320,20 @@ TEST(WordListErrors, NameTheIndexOrTheSortedList) {
     EXPECT_EQ(ItemsOf(list), (Items{"A", "B", "C"}));  // a failed operation changes nothing
 }
 
-TEST(WordListStamp, ChangesWithEveryChangeAndIsNeverShared) {
-    WordList list;
-    const auto fresh = list.Stamp();
-    list.Add("A");
-    EXPECT_NE(list.Stamp(), fresh);
-    const auto added = list.Stamp();
-    (void)list.Get(0);
-    (void)list.Text();
-    EXPECT_EQ(list.Stamp(), added);
-    const WordList copy = list;
-    EXPECT_NE(copy.Stamp(), list.Stamp());
+// --- The item invariant
+// ---------------------------------------------------------------------------
+
+// No item holds CR, LF or NUL: readers take a list's Text line by line for its items. Whatever
+// would put such an item in stops a debug build; a list loaded from a text cannot hold one.
+TEST(WordListItemDeathTest, HoldsNoLineBreakOrNulInDebugBuilds) {
+    const std::string forbidden[] = {"A\rB", "A\nB", std::string("A\0B", 3), "\r\n"};
+    for (const std::string& item : forbidden) {
+        WordList list = ListOf({"X"});
+        EXPECT_DEBUG_DEATH(list.Add(item), "FitsInAList") << item;
+        EXPECT_DEBUG_DEATH(list.Put(0, item), "FitsInAList") << item;
+        const std::string_view views[] = {"X", item};
+        EXPECT_DEBUG_DEATH(list.Assign(views, false), "FitsInAList") << item;
+    }
 }
 
 }  // namespace

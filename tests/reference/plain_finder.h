@@ -4,8 +4,8 @@
 
 #include <string_view>
 
+#include "anagram.h"
 #include "dictionary.h"
-#include "search.h"
 
 namespace quorvel::reference {
 

@@ -1,0 +1,49 @@
+// A session: what one front end works on, owned by it and handed to nothing else. The twelve word
+// lists (slot 1 the dictionary, slots 2 to 12 the anagram finder's length groups), the finder's
+// summary of the dictionary, which every load makes anew, and the finder's scratch and texts, whose
+// storage serves from run to run.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "anagram.h"
+#include "dictionary.h"
+#include "wordlist.h"
+
+namespace quorvel {
+
+class Session {
+  public:
+    // The list in `slot`: 1 the dictionary, 2 to 12 the length groups. A slot outside 1 to 12, or
+    // one whose list does not exist, is an error (std::logic_error).
+    const WordList& operator[](int slot) const { return lists_[slot]; }
+
+    // Creates the twelve lists, the dictionary empty, as CreateWordLists does; lists already there
+    // are replaced.
+    void CreateLists();
+    // Frees the twelve lists.
+    void FreeLists() noexcept;
+
+    // The loads of the dictionary, as the functions of the same names in dictionary.h do them;
+    // each then makes the finder's summary of the new words, so that the first keystroke after a
+    // load costs what every other does.
+    void LoadBuiltInWords(const ResourceLookup& resources);
+    void ReplaceWords(std::string_view text);
+    std::optional<std::string> LoadDictionary(Clipboard& clipboard);
+
+    // One run of the anagram finder over the dictionary (see FindAnagrams): the length groups
+    // filled, and the three texts, valid until the next run.
+    const AnagramLists& FindAnagrams(std::string_view pool, bool byLastLetter);
+
+  private:
+    WordList& Dictionary() { return lists_[WordListSet::kDictionary]; }
+
+    WordListSet lists_;
+    AnagramSummary summary_;
+    AnagramScratch scratch_;
+    AnagramLists anagrams_;
+};
+
+}  // namespace quorvel

@@ -1,0 +1,106 @@
+// The pattern and fragment searches.
+#include "word_search.h"
+
+#include <algorithm>
+
+namespace quorvel {
+namespace {
+
+std::string_view ShortText(std::string_view text) {
+    return text.substr(0, std::min(text.size(), kShortTextLimit));
+}
+
+// Every entry, cut at 255 characters, that `match` accepts.
+template <typename Match>
+WordsFound Collect(const WordList& dictionary, Match match) {
+    WordsFound found;
+    for (const std::string& entry : dictionary.Items()) {
+        const std::string_view w = ShortText(entry);
+        if (match(w)) found.push_back(w);
+    }
+    return found;
+}
+
+bool MatchesPattern(std::string_view w, std::string_view p) {
+    if (w.size() != p.size()) return false;
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        if (p[i] != '?' && p[i] != w[i]) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<WordSearch> WordSearch::Pattern(std::string_view pattern) {
+    const std::string_view p = ShortText(pattern);
+    if (p.size() < kShortestSearch) return std::nullopt;
+    return WordSearch(p, Looks::ForPattern);
+}
+
+std::optional<WordSearch> WordSearch::Fragment(std::string_view fragment,
+                                               std::optional<FragmentKind> kind) {
+    const std::string_view f = ShortText(fragment);
+    if (f.size() < kShortestSearch) return std::nullopt;
+    Looks looks = Looks::ForNothing;
+    if (kind == FragmentKind::EndsWith) {
+        looks = Looks::ForEnd;
+    } else if (kind == FragmentKind::InsideNotFirst) {
+        looks = Looks::InsideNotFirst;
+    } else if (kind == FragmentKind::BeginsWith) {
+        looks = Looks::ForBeginning;
+    }
+    return WordSearch(f, looks);
+}
+
+WordsFound WordSearch::Run(const WordList& dictionary) const {
+    const std::string_view f = text_;
+    switch (looks_) {
+        case Looks::ForPattern:
+            return Collect(dictionary, [f](std::string_view w) { return MatchesPattern(w, f); });
+        case Looks::ForEnd:  // the last character first: most entries end otherwise
+            return Collect(dictionary, [f](std::string_view w) {
+                return w.size() >= f.size() && w.back() == f.back() && w.ends_with(f);
+            });
+        case Looks::InsideNotFirst:
+            return Collect(dictionary, [f](std::string_view w) {
+                const std::size_t at = w.find(f);
+                return at != std::string_view::npos && at > 0;
+            });
+        case Looks::ForBeginning:
+            return Collect(dictionary, [f](std::string_view w) {
+                return w.size() > f.size() && w.front() == f.front() && w.starts_with(f);
+            });
+        case Looks::ForNothing:
+            break;
+    }
+    return {};
+}
+
+std::optional<WordsFound> PatternSearch(std::string_view pattern, const WordList& dictionary) {
+    const auto search = WordSearch::Pattern(pattern);
+    if (!search) return std::nullopt;
+    return search->Run(dictionary);
+}
+
+std::optional<WordsFound> FragmentSearch(std::string_view fragment,
+                                         std::optional<FragmentKind> kind,
+                                         const WordList& dictionary) {
+    const auto search = WordSearch::Fragment(fragment, kind);
+    if (!search) return std::nullopt;
+    return search->Run(dictionary);
+}
+
+std::string LinesText(const WordsFound& words) {
+    std::size_t size = 0;
+    for (const std::string_view w : words)
+        size += w.size() + 2;
+    std::string text;
+    text.reserve(size);
+    for (const std::string_view w : words) {
+        text += w;
+        text += "\r\n";
+    }
+    return text;
+}
+
+}  // namespace quorvel

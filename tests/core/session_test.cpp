@@ -1,0 +1,76 @@
+// The session: its lists, and the finder's summary that each of its loads makes anew.
+#include "session.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "fake_clipboard.h"
+#include "missing_resources.h"
+
+namespace quorvel {
+namespace {
+
+std::string GroupThree(const std::string& words) {
+    std::string grouped = "2) \r\n\r\n3) \r\n" + words + "\r\n";
+    for (int n = 4; n <= 12; ++n)
+        grouped += std::to_string(n) + ") \r\n\r\n";
+    return grouped;
+}
+
+TEST(Session, CreatesTheTwelveListsAsTheProgramNeedsThem) {
+    Session session;
+    EXPECT_THROW((void)session[1], std::logic_error);
+    session.CreateLists();
+    EXPECT_EQ(session[1].Count(), 0);
+    EXPECT_FALSE(session[1].Sorted());
+    for (int n = 2; n <= 12; ++n) {
+        EXPECT_TRUE(session[n].Sorted());
+        EXPECT_EQ(session[n].DuplicatesPolicy(), Duplicates::Accept);
+    }
+    EXPECT_EQ(session.FindAnagrams("TEA", false).total, "Total= 22");
+    session.FreeLists();
+    EXPECT_THROW((void)session[12], std::logic_error);
+    EXPECT_THROW(session.FindAnagrams("TEA", false), std::logic_error);
+}
+
+// Whatever loads the dictionary makes the finder's summary of the new words: the next run finds
+// them. A load that loads nothing leaves both as they were.
+TEST(Session, EveryLoadMakesTheFindersSummaryAnew) {
+    Session session;
+    session.CreateLists();
+    session.ReplaceWords("tea\neat\n");
+    EXPECT_EQ(session.FindAnagrams("TEA", false).grouped, GroupThree("EAT\r\nTEA\r\n"));
+
+    fakes::FakeClipboard clipboard("ate\r\n");
+    EXPECT_EQ(session.LoadDictionary(clipboard), "1 words were entered");
+    EXPECT_EQ(session.FindAnagrams("TEA", false).grouped, GroupThree("ATE\r\n"));
+    clipboard.HoldNoText();
+    EXPECT_EQ(session.LoadDictionary(clipboard), std::nullopt);
+    EXPECT_THROW(session.LoadBuiltInWords(fakes::MissingResources()), ResourceError);
+    EXPECT_EQ(session.FindAnagrams("TEA", false).grouped, GroupThree("ATE\r\n"));
+
+    session.LoadBuiltInWords(ProgramResources());
+    EXPECT_EQ(session[1].Count(), 61507);
+    EXPECT_EQ(session.FindAnagrams("THURSDAY", false).total, "Total= 114");
+
+    session.CreateLists();  // a new dictionary, empty
+    EXPECT_EQ(session.FindAnagrams("THURSDAY", false).total, "Total= 22");
+}
+
+// Two sessions share nothing: each finds in its own dictionary, and freeing one leaves the other.
+TEST(Session, KeepsItsListsToItself) {
+    Session first, second;
+    first.CreateLists();
+    first.ReplaceWords("tea\n");
+    second.CreateLists();
+    second.ReplaceWords("eat\n");
+    EXPECT_EQ(first.FindAnagrams("TEA", false).grouped, GroupThree("TEA\r\n"));
+    EXPECT_EQ(second.FindAnagrams("TEA", false).grouped, GroupThree("EAT\r\n"));
+    second.FreeLists();
+    EXPECT_EQ(first.FindAnagrams("ETA", false).grouped, GroupThree("TEA\r\n"));
+}
+
+}  // namespace
+}  // namespace quorvel
