@@ -42,6 +42,20 @@ constexpr unsigned char UpperCaseLatin1(unsigned char c) {
 // A copy of `text` with every character upper-cased as above.
 std::string UpperCaseLatin1(std::string_view text);
 
+// The small letter of a Latin-1 capital, the other way round: "A" to "Z" and hex C0 to DE (but
+// for the multiplication sign D7) are 32 higher; every other character is its own.
+constexpr unsigned char LowerCaseLatin1(unsigned char c) {
+    const bool capital = (c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7);
+    return capital ? static_cast<unsigned char>(c + 32) : c;
+}
+
+// A Latin-1 letter: "A" to "Z", "a" to "z", and hex C0 to FF but for the multiplication and
+// division signs (D7, F7). Digits, blanks, hyphens, apostrophes and the rest are not.
+constexpr bool IsLatin1Letter(unsigned char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+           (c >= 0xC0 && c != 0xD7 && c != 0xF7);
+}
+
 // A copy of `text` with each CR LF turned into LF: the program's texts end their lines with CR LF,
 // a terminal wants LF.
 std::string WithLfLineEnds(std::string_view text);

@@ -55,19 +55,6 @@ std::vector<std::uint32_t> DistinctWords(const WordList& dictionary) {
 
 }  // namespace
 
-bool IsLatin1Letter(char c) {
-    const auto u = static_cast<unsigned char>(c);
-    return (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') ||
-           (u >= 0xC0 && u != 0xD7 && u != 0xF7);
-}
-
-char LowerCaseLatin1(char c) {
-    const auto u = static_cast<unsigned char>(c);
-    if ((u >= 'A' && u <= 'Z') || (u >= 0xC0 && u <= 0xDE && u != 0xD7))
-        return static_cast<char>(u + 0x20);
-    return c;
-}
-
 std::uint64_t LetterSetOf(std::string_view text) {
     std::uint64_t set = 0;
     for (const char c : text) {

@@ -10,17 +10,10 @@
 #include <vector>
 
 #include "big_blocks.h"
+#include "query_rules.h"
 #include "wordlist.h"
 
 namespace quorvel {
-
-// A letter: A to Z, a to z, and the Latin-1 letters from 0xC0 to 0xFF but 0xD7 and 0xF7 (the
-// multiplication and division signs). Digits, blanks, hyphens, apostrophes and the rest are not.
-bool IsLatin1Letter(char c);
-
-// The Latin-1 lower case of `c`: A to Z and 0xC0 to 0xDE (but 0xD7) move up by 0x20; any other
-// byte, a letter without a capital form among them, is unchanged.
-char LowerCaseLatin1(char c);
 
 // A word's letter set: what the searches can rule a word out by before they look at its text.
 namespace letter_set {
