@@ -3,8 +3,9 @@
 # beside the output, messages and status it must give; a few checks after them need more than one
 # run, another tool or a changed process.
 #
-# Usage: quorvel_find_test.sh QUORVEL_FIND VERSION                 run every case and check
-#        quorvel_find_test.sh QUORVEL_FIND VERSION --record NAME   write what the new case NAME gives
+# Usage: quorvel_find_test.sh QUORVEL_FIND VERSION         run every case and check (VERSION: the
+#                                                         version the build was made with)
+#        quorvel_find_test.sh QUORVEL_FIND --record NAME   write what the new case NAME gives
 #
 # A case is a folder of files:
 #   args             the arguments, one a line (no file: none; an empty line: an empty argument)
@@ -18,7 +19,6 @@
 # that has them is only ever compared, so a failing case is never recorded anew to make it pass.
 set -u
 tool=$(realpath "$1")
-version=$2
 here=$(cd "$(dirname "$0")" && pwd)
 cases=$here/cases
 tmp=$(mktemp -d)
@@ -91,9 +91,10 @@ record() {  # case name
     exit 0
 }
 
-if [ "${3-}" = --record ]; then
-    record "${4:?--record needs the name of a case}"
+if [ "${2-}" = --record ]; then
+    record "${3:?--record needs the name of a case}"
 fi
+version=${2:?the version the build was made with is missing}
 
 passed=0
 failed=0
@@ -126,6 +127,25 @@ words_file=$here/../../resources/engwords.txt
 check "pattern ???????MENT as grep sees it" \
     "$(tr -d '\r' < "$words_file" | grep -x -i '.......ment' | tr a-z A-Z; echo "Total=55")" \
     "$("$tool" pattern '???????MENT')"
+tally $?
+
+# --version gives the version the build was made with.
+check "--version" "quorvel-find $version / 0" "$("$tool" --version 2>&1) / $?"
+tally $?
+
+# A file it may not read. Root reads any file, so as root the run goes without the capabilities
+# that let it do so.
+printf 'tea\n' > "$tmp/locked"
+chmod 000 "$tmp/locked"
+without_override=()
+[ "$(id -u)" -eq 0 ] && without_override=(setpriv --bounding-set=-dac_override,-dac_read_search)
+check "unreadable word list" "quorvel-find: $tmp/locked: Permission denied / 1" \
+    "$("${without_override[@]}" "$tool" --dict "$tmp/locked" words 2>&1) / $?"
+tally $?
+
+# Standard input that cannot be read: a folder.
+check "standard input a folder" "quorvel-find: (standard input): Is a directory / 1" \
+    "$("$tool" --dict - words < "$here" 2>&1) / $?"
 tally $?
 
 echo "quorvel-find: $passed passed, $failed failed"
