@@ -1,23 +1,18 @@
 // quorvel-find: the program's searches from the command line, for scripts and for checking results
 // against other tools. It prints what the window shows, with LF line ends.
-#include <cerrno>
+#include <unistd.h>
+#include <csignal>
 #include <cstdio>
-#include <cstring>
-#include <fstream>
-#include <iostream>
-#include <iterator>
-#include <optional>
-#include <sstream>
+#include <exception>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "dictionary.h"
-#include "query_rules.h"
-#include "session.h"
+#include "file_bytes.h"
+#include "find_commands.h"
+#include "find_request.h"
+#include "terminal.h"
 #include "text_encoding.h"
-#include "word_search.h"
-#include "wordlist.h"
 
 namespace {
 
@@ -30,6 +25,7 @@ Commands:
       Every word of 2 to 12 letters that can be spelled from the letters of POOL, each used at
       most as often as it occurs there, in eleven groups by length, then the total line
       ("Total= " and the number of lines listed, headers and empty lines included).
+      Only the first 25 characters of POOL count; the rest are dropped, as in the window.
       --by-last-letter  order each group by last letter, then first letter
       --flowed          print each group as one paragraph instead of one word a line
   pattern PATTERN
@@ -46,160 +42,50 @@ Options:
                 ("-" reads standard input); they are taken up to the first NUL byte,
                 upper-cased (a to z) and sorted, as when the window loads from the clipboard
   --help        show this text
+  --version     show the version
   --            end of options: what follows is an argument even if it begins with "-"
 
 POOL, PATTERN and FRAGMENT are upper-cased as the window's fields show them;
 PATTERN and FRAGMENT need at least two characters.
+
+Encodings: the arguments and the output follow the locale (LC_ALL, LC_CTYPE, LANG). Under a
+UTF-8 locale they are UTF-8, and a character of an argument outside Latin-1 counts as one "?";
+under any other locale bytes pass as they are. A --dict file is read as UTF-8 if it is valid
+UTF-8, as UTF-16 if it begins with a byte-order mark, and as Latin-1 otherwise.
+
+Exit status: 0 done, 1 a file could not be read or the output not written, 2 bad use.
 )";
 
-struct UsageError {
-    std::string message;
-};
-
-struct Request {
-    std::string command;
-    std::vector<std::string> arguments;
-    std::optional<std::string> dictFile;
-    bool byLastLetter = false;
-    bool flowed = false;
-    std::optional<FragmentKind> fragmentKind;
-    bool help = false;
-    // The argument upper-cased as the window's fields show it, and the word search asked for.
-    std::string input;
-    std::optional<WordSearch> search;
-};
-
-void SetFragmentKind(Request& r, FragmentKind kind) {
-    if (r.fragmentKind && *r.fragmentKind != kind) {
-        throw UsageError{"choose one of --ends, --inside and --starts"};
-    }
-    r.fragmentKind = kind;
+// The text of a word list file, or of standard input for "-", in the program's single bytes.
+std::string ReadWordListFile(const std::string& file) {
+    return DecodeWordListFile(file == "-" ? ReadDescriptorBytes(STDIN_FILENO, "(standard input)")
+                                          : ReadFileBytes(file));
 }
 
-// Takes the option `arg`; --dict takes the next argument as well, moving `i` on.
-void TakeOption(Request& r, std::string_view arg, int& i, int argc, char** argv) {
-    if (arg == "--help" || arg == "-h") {
-        r.help = true;
-    } else if (arg == "--dict") {
-        if (i + 1 >= argc) throw UsageError{"--dict needs a file name (or - for standard input)"};
-        r.dictFile = argv[++i];
-    } else if (arg == "--by-last-letter") {
-        r.byLastLetter = true;
-    } else if (arg == "--flowed") {
-        r.flowed = true;
-    } else if (arg == "--ends") {
-        SetFragmentKind(r, FragmentKind::EndsWith);
-    } else if (arg == "--inside") {
-        SetFragmentKind(r, FragmentKind::InsideNotFirst);
-    } else if (arg == "--starts") {
-        SetFragmentKind(r, FragmentKind::BeginsWith);
-    } else {
-        throw UsageError{"unknown option " + std::string(arg)};
-    }
-}
-
-Request ParseArguments(int argc, char** argv) {
-    Request r;
-    bool optionsEnded = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
-            if (r.command.empty()) {
-                r.command = arg;
-            } else {
-                r.arguments.emplace_back(arg);
-            }
-        } else if (arg == "--") {
-            optionsEnded = true;
-        } else {
-            TakeOption(r, arg, i, argc, argv);
-        }
-    }
-    return r;
-}
-
-// Checks that the command, its argument and its options go together, and makes the word search
-// the command asks for; a pattern or fragment too short for a search is bad use.
-void CheckRequest(Request& r) {
-    if (r.command.empty()) throw UsageError{"no command given"};
-    const bool anagram = r.command == "anagram";
-    const bool fragment = r.command == "fragment";
-    const std::size_t wanted = r.command == "words" ? 0 : 1;
-    if (!anagram && !fragment && r.command != "pattern" && r.command != "words") {
-        throw UsageError{"unknown command " + r.command};
-    }
-    if (r.arguments.size() < wanted) throw UsageError{r.command + " needs an argument"};
-    if (r.arguments.size() > wanted) throw UsageError{"unexpected argument " + r.arguments[wanted]};
-    if (!anagram && (r.byLastLetter || r.flowed)) {
-        throw UsageError{"--by-last-letter and --flowed go with anagram only"};
-    }
-    if (fragment != r.fragmentKind.has_value()) {
-        throw UsageError{fragment ? "fragment needs one of --ends, --inside and --starts"
-                                  : "--ends, --inside and --starts go with fragment only"};
-    }
-    if (wanted == 0) return;
-    r.input = UpperCaseLatin1(r.arguments[0]);
-    if (anagram) return;
-    r.search =
-        fragment ? WordSearch::Fragment(r.input, r.fragmentKind) : WordSearch::Pattern(r.input);
-    if (!r.search) throw UsageError{r.command + " needs at least two characters"};
-}
-
-std::string ReadAll(const std::string& file) {
-    if (file == "-") {
-        std::ostringstream text;
-        text << std::cin.rdbuf();
-        return text.str();
-    }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read " + file + ": " + std::strerror(errno));
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) throw std::runtime_error("cannot read " + file);
-    return text;
-}
-
-std::string AnagramOutput(const Request& r, std::string_view words) {
-    Session session;
-    session.CreateLists();
-    session.ReplaceWords(words);
-    const AnagramLists& found = session.FindAnagrams(r.input, r.byLastLetter);
-    std::string out = WithLfLineEnds(r.flowed ? found.flowed : found.grouped);
-    if (r.flowed) out += '\n';
-    return out + found.total + "\n";
-}
-
-// The word searches and the word list need no more than the dictionary.
-std::string DictionaryOutput(const Request& r, std::string_view words) {
-    WordList dictionary;
-    ReplaceWords(dictionary, words);
-    if (!r.search) return WithLfLineEnds(dictionary.Text());
-    const WordsFound found = r.search->Run(dictionary);
-    return WithLfLineEnds(LinesText(found)) + WordsFoundTotal(found.size()) + "\n";
-}
-
-int Run(const Request& r) {
-    const std::string file = r.dictFile ? DecodeWordListFile(ReadAll(*r.dictFile)) : std::string();
-    const std::string_view words = r.dictFile ? file : BuiltInWordsText(ProgramResources());
-    const std::string out =
-        r.command == "anagram" ? AnagramOutput(r, words) : DictionaryOutput(r, words);
-    std::fwrite(out.data(), 1, out.size(), stdout);
-    return std::fflush(stdout) == 0 ? 0 : 1;
+void Run(const Request& r, TerminalEncoding encoding, Output& out) {
+    if (r.help) return out.Write(kUsage);
+    if (r.version) return out.Line("quorvel-find " QUORVEL_VERSION);
+    const Job job = PrepareJob(r, encoding);
+    const std::string file = r.dictFile ? ReadWordListFile(*r.dictFile) : std::string();
+    job(r.dictFile ? std::string_view(file) : BuiltInWordsText(ProgramResources()), out);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A closed pipe then shows as a write that fails with EPIPE: the reader's choice to stop.
+    std::signal(SIGPIPE, SIG_IGN);
+    const TerminalEncoding encoding = AdoptLocaleEncoding();
+    Output out(STDOUT_FILENO, encoding);
     try {
-        Request request = ParseArguments(argc, argv);
-        if (request.help) {
-            std::fwrite(kUsage.data(), 1, kUsage.size(), stdout);
-            return 0;
-        }
-        CheckRequest(request);
-        return Run(request);
+        Run(ParseArguments(argc, argv), encoding, out);
+        out.Flush();
+        return 0;
     } catch (const UsageError& e) {
         std::fprintf(stderr, "quorvel-find: %s (see quorvel-find --help)\n", e.message.c_str());
         return 2;
+    } catch (const ReaderGone&) {
+        return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "quorvel-find: %s\n", e.what());
         return 1;

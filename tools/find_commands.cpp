@@ -1,0 +1,114 @@
+// One function a command, each making its query from the request and a job that runs it, and the
+// table that finds a command by its name.
+#include "find_commands.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "query_rules.h"
+#include "session.h"
+#include "word_search.h"
+#include "wordlist.h"
+
+namespace quorvel {
+namespace {
+
+// The command's argument as the window's fields show it: single bytes, upper-cased.
+std::string FieldText(const Request& r, TerminalEncoding encoding) {
+    return UpperCaseLatin1(ArgumentText(r.arguments[0], encoding));
+}
+
+// The dictionary made of the word list's text, as every load makes it.
+WordList DictionaryOf(std::string_view words) {
+    WordList dictionary;
+    ReplaceWords(dictionary, words);
+    return dictionary;
+}
+
+Job Anagram(const Request& r, TerminalEncoding encoding) {
+    return [pool = FieldText(r, encoding), byLastLetter = r.byLastLetter, flowed = r.flowed](
+               std::string_view words, Output& out) {
+        Session session;
+        session.CreateLists();
+        session.ReplaceWords(words);
+        const AnagramLists& found = session.FindAnagrams(pool, byLastLetter);
+        out.Write(WithLfLineEnds(flowed ? found.flowed : found.grouped));
+        if (flowed) out.Write("\n");
+        out.Line(found.total);
+    };
+}
+
+// The entries the search finds, one a line, then its total.
+Job Search(const std::optional<WordSearch>& search, const std::string& command) {
+    // The core does not run a search for fewer than two characters.
+    if (!search) throw UsageError{command + " needs at least two characters"};
+    return [search = *search](std::string_view words, Output& out) {
+        const WordList dictionary = DictionaryOf(words);
+        const WordsFound found = search.Run(dictionary);
+        for (const std::string_view entry : found)
+            out.Line(entry);
+        out.Line(WordsFoundTotal(found.size()));
+    };
+}
+
+Job Pattern(const Request& r, TerminalEncoding encoding) {
+    return Search(WordSearch::Pattern(FieldText(r, encoding)), r.command);
+}
+
+Job Fragment(const Request& r, TerminalEncoding encoding) {
+    if (!r.fragmentKind) throw UsageError{"fragment needs one of --ends, --inside and --starts"};
+    return Search(WordSearch::Fragment(FieldText(r, encoding), r.fragmentKind), r.command);
+}
+
+Job Words(const Request&, TerminalEncoding) {
+    return [](std::string_view words, Output& out) {
+        const WordList dictionary = DictionaryOf(words);
+        for (const std::string& word : dictionary.Items())
+            out.Line(word);
+    };
+}
+
+struct Command {
+    std::string_view name;
+    std::size_t arguments;
+    Job (*prepare)(const Request& r, TerminalEncoding encoding);
+};
+
+constexpr Command kCommands[] = {
+    {"anagram", 1, &Anagram},
+    {"pattern", 1, &Pattern},
+    {"fragment", 1, &Fragment},
+    {"words", 0, &Words},
+};
+
+// Bad use when an option of another command was given.
+void RefuseOptionsOfOthers(const Request& r) {
+    if (r.command != "anagram" && (r.byLastLetter || r.flowed)) {
+        throw UsageError{"--by-last-letter and --flowed go with anagram only"};
+    }
+    if (r.command != "fragment" && r.fragmentKind) {
+        throw UsageError{"--ends, --inside and --starts go with fragment only"};
+    }
+}
+
+}  // namespace
+
+Job PrepareJob(const Request& r, TerminalEncoding encoding) {
+    if (r.command.empty()) throw UsageError{"no command given"};
+    for (const Command& command : kCommands) {
+        if (command.name != r.command) continue;
+        if (r.arguments.size() < command.arguments) {
+            throw UsageError{r.command + " needs an argument"};
+        }
+        if (r.arguments.size() > command.arguments) {
+            throw UsageError{"unexpected argument " + r.arguments[command.arguments]};
+        }
+        RefuseOptionsOfOthers(r);
+        return command.prepare(r, encoding);
+    }
+    throw UsageError{"unknown command " + r.command};
+}
+
+}  // namespace quorvel
