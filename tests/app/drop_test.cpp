@@ -29,10 +29,12 @@
 #include "fake_clipboard.h"
 #include "form_main.h"
 #include "recording_dialogs.h"
+#include "system_drag.h"
 
 namespace {
 
 using namespace quorvel;
+using fakes::DragAnswer;
 using Items = std::vector<std::string>;
 
 // What a file manager offers for a drag of files.
@@ -65,13 +67,6 @@ std::unique_ptr<QMimeData> TextData(const QString& text) {
     data->setText(text);
     return data;
 }
-
-// How the window answered a drag: to its enter, and to the move that follows at once.
-struct DragAnswer {
-    bool entered = false;
-    bool moved = false;
-    Qt::DropAction action = Qt::IgnoreAction;
-};
 
 class Drop : public ::testing::Test {
   protected:
@@ -127,40 +122,24 @@ class Drop : public ::testing::Test {
         return seen;
     }
 
-    // A drag from the system reaching the window over the middle of `spot`: an enter and then a
-    // move at the same place, sent to the window's QWindow as Qt's drag handling sends them.
-    DragAnswer Enter(QWidget* spot, const QMimeData& data, Qt::DropActions actions) {
-        at_ = spot->mapTo(form_.get(), spot->rect().center());
-        QDragEnterEvent enter(at_, actions, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(form_->windowHandle(), &enter);
-        QDragMoveEvent move(at_, actions, &data, Qt::LeftButton, Qt::NoModifier);
-        if (enter.isAccepted()) {
-            move.setDropAction(enter.dropAction());
-            move.accept();
-        }
-        QCoreApplication::sendEvent(form_->windowHandle(), &move);
-        return {enter.isAccepted(), move.isAccepted(), move.dropAction()};
+    // A drag of `data` from another program reaching the window over the middle of `spot`.
+    DragAnswer Enter(QWidget* spot, const QMimeData& data, Qt::DropActions actions = kFileActions) {
+        drag_ = std::make_unique<fakes::SystemDrag>(*form_, data, actions);
+        return drag_->Enter(*spot);
     }
-    // The drag leaves again without a drop.
-    void Leave() {
-        QDragLeaveEvent leave;
-        QCoreApplication::sendEvent(form_->windowHandle(), &leave);
-    }
+    void Leave() { drag_->Leave(); }
     // The button released where the drag was taken; then what the drop started has its turn.
-    void DropHere(const QMimeData& data, Qt::DropActions actions) {
-        QDropEvent drop(at_, actions, &data, Qt::LeftButton, Qt::NoModifier);
-        drop.setDropAction(Qt::CopyAction);
-        QCoreApplication::sendEvent(form_->windowHandle(), &drop);
+    void DropHere() {
+        drag_->Drop();
         QCoreApplication::processEvents();
     }
     // A whole drag and drop of `data` onto `spot`; whether the window took it.
     bool DragAndDrop(QWidget* spot, const QMimeData& data) {
-        const DragAnswer answer = Enter(spot, data, kFileActions);
-        if (!answer.moved) {
+        if (!Enter(spot, data).moved) {
             Leave();
             return false;
         }
-        DropHere(data, kFileActions);
+        DropHere();
         return true;
     }
 
@@ -168,7 +147,7 @@ class Drop : public ::testing::Test {
     fakes::RecordingDialogs dialogs_;
     fakes::FakeClipboard clipboard_;
     std::unique_ptr<TfrmAnagram> form_;
-    QPoint at_;
+    std::unique_ptr<fakes::SystemDrag> drag_;
 };
 
 // --- Files that load ----------------------------------------------------------------------------
@@ -194,11 +173,11 @@ TEST_P(DroppedFile, ReplacesTheDictionaryAndSaysHowManyWords) {
     const auto data = FilesData({QUrl::fromLocalFile(Write(QStringLiteral("words.txt"), c.bytes))});
     const std::vector<std::string> before = Screen();
 
-    const DragAnswer answer = Enter(Spot("Memo2"), *data, kFileActions);
+    const DragAnswer answer = Enter(Spot("Memo2"), *data);
     EXPECT_TRUE(answer.entered);
     ASSERT_TRUE(answer.moved);
     EXPECT_EQ(answer.action, Qt::CopyAction);  // never a move: the file stays where it is
-    DropHere(*data, kFileActions);
+    DropHere();
 
     EXPECT_EQ(dialogs_.messages,
               QStringList{QString::number(c.items.size()) + QStringLiteral(" words were entered")});
@@ -282,7 +261,7 @@ TEST_P(RefusedDrag, IsRefusedAtItsEnterAndChangesNothing) {
     const std::vector<std::string> before = Screen();
     for (const char* spot : {"Button2", "Memo1", "Edit1"}) {
         SCOPED_TRACE(spot);
-        const DragAnswer answer = Enter(Spot(spot), *data, kFileActions);
+        const DragAnswer answer = Enter(Spot(spot), *data);
         EXPECT_FALSE(answer.entered);
         EXPECT_FALSE(answer.moved);
         Leave();
@@ -310,6 +289,18 @@ INSTANTIATE_TEST_SUITE_P(
                                           QUrl(QStringLiteral("https://example.org/words.txt"))});
                     }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The window only reads the file: a drag that offers to move it, and not to copy it, is refused, so
+// that the program it comes from never takes it away.
+TEST_F(Drop, AFileOfferedOnlyToBeMovedIsRefused) {
+    const auto data = FilesData({QUrl::fromLocalFile(Write(QStringLiteral("words.txt"), "tea\n"))});
+    EXPECT_FALSE(Enter(Spot("Memo2"), *data, Qt::MoveAction).entered);
+    Leave();
+    const DragAnswer answer = Enter(Spot("Memo2"), *data, Qt::MoveAction | Qt::CopyAction);
+    EXPECT_TRUE(answer.moved);
+    EXPECT_EQ(answer.action, Qt::CopyAction);
+    Leave();
+}
 
 // Text and remote addresses are no files of this computer: the window refuses them, and its edit
 // fields and text boxes take them as text, as they always did.
@@ -369,9 +360,9 @@ TEST_F(Drop, AFileThatCannotBeReadGivesTheErrorBoxAndChangesNothing) {
         SCOPED_TRACE(c.name);
         dialogs_.errors.clear();
         const auto data = FilesData({QUrl::fromLocalFile(c.file)});
-        ASSERT_TRUE(Enter(Spot("Memo2"), *data, kFileActions).moved);
+        ASSERT_TRUE(Enter(Spot("Memo2"), *data).moved);
         c.afterEnter(c.file);
-        DropHere(*data, kFileActions);
+        DropHere();
         EXPECT_EQ(dialogs_.errors,
                   QStringList{c.file + QStringLiteral(": ") + c.reason + QLatin1Char('.')});
         EXPECT_TRUE(dialogs_.messages.isEmpty());
