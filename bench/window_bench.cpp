@@ -173,6 +173,7 @@ void DropBigListFile(benchmark::State& state) {
     }
     if (!gDroppedListWindow) gDroppedListWindow = std::make_unique<OpenWindow>();
     OpenWindow& w = *gDroppedListWindow;
+    w.dialogs.messages.clear();  // the benchmark may be run several times over the same window
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(path)});
     fakes::SystemDrag drag(*w.form, data);
@@ -201,9 +202,15 @@ void KeystrokeOverDroppedBigList(benchmark::State& state, const char* pool) {
         state.SkipWithError("no big word list dropped (DropBigListFile runs first)");
         return;
     }
+    // The keystrokes compare with those after the clipboard load only over the same words.
+    const auto& dropped = gDroppedListWindow->form->WordLists()[WordListSet::kDictionary];
+    if (gBigListWindow &&
+        gBigListWindow->form->WordLists()[WordListSet::kDictionary].Text() != dropped.Text()) {
+        state.SkipWithError("the drop and the clipboard load gave different dictionaries");
+        return;
+    }
     KeystrokeIn(*gDroppedListWindow, state, pool, Drawn::Changed);
-    state.counters["words"] =
-        gDroppedListWindow->form->WordLists()[WordListSet::kDictionary].Count();
+    state.counters["words"] = dropped.Count();
 }
 BENCHMARK_CAPTURE(KeystrokeOverDroppedBigList, THURSDAY, "THURSDAY")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(KeystrokeOverDroppedBigList, twenty_letters, kTwentyLetters)
