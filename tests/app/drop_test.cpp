@@ -2,6 +2,8 @@
 // what is loaded, what is refused while it is dragged, and what an unreadable file leaves behind.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -30,6 +32,11 @@
 #include "form_main.h"
 #include "recording_dialogs.h"
 #include "system_drag.h"
+
+// Readable failures.
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
 
 namespace {
 
@@ -334,16 +341,18 @@ TEST_F(Drop, TextAndRemoteAddressesAreRefusedByTheWindowAndLeftToTextFields) {
 // is read: the standard error box names the file and the system's reason, and the dictionary
 // stays as it was.
 TEST_F(Drop, AFileThatCannotBeReadGivesTheErrorBoxAndChangesNothing) {
-    const struct {
+    struct UnreadableCase {
         const char* name;
         QString file;
         std::function<void(const QString&)> afterEnter;
         QString reason;
-    } cases[] = {
-        {"gone", Write(QStringLiteral("gone.txt"), "x\n"),
-         [](const QString& f) { QFile::remove(f); }, QStringLiteral("No such file or directory")},
+    };
+    const auto remove = [](const QString& f) { QFile::remove(f); };
+    std::vector<UnreadableCase> cases = {
+        {"gone", Write(QStringLiteral("gone.txt"), "x\n"), remove,
+         QStringLiteral("No such file or directory")},
         {"gone, with an accented name", Write(QStringLiteral("mots-\u00e9t\u00e9.txt"), "x\n"),
-         [](const QString& f) { QFile::remove(f); }, QStringLiteral("No such file or directory")},
+         remove, QStringLiteral("No such file or directory")},
         {"become a folder", Write(QStringLiteral("folder"), "x\n"),
          [](const QString& f) {
              QFile::remove(f);
@@ -354,6 +363,11 @@ TEST_F(Drop, AFileThatCannotBeReadGivesTheErrorBoxAndChangesNothing) {
         {"refused when read", QStringLiteral("/proc/self/mem"), [](const QString&) {},
          QStringLiteral("Input/output error")},
     };
+    if (::geteuid() != 0) {  // the superuser reads a file whatever its permissions
+        cases.push_back({"no permission", Write(QStringLiteral("locked.txt"), "x\n"),
+                         [](const QString& f) { QFile::setPermissions(f, {}); },
+                         QStringLiteral("Permission denied")});
+    }
     const std::string dictionary = Dictionary().Text();
     const std::vector<std::string> before = Screen();
     for (const auto& c : cases) {
