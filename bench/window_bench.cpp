@@ -1,14 +1,17 @@
 // The window's own timings on the offscreen platform: one keystroke into the letter field, from the
-// key event to the three results written and the window repainted, with the real TfrmAnagram; and
-// big clipboard loads through the load button, with keystrokes after one.
+// key event to the three results written and the window repainted, with the real TfrmAnagram; big
+// clipboard loads through the load button, and a big word list file dropped on the window, with
+// keystrokes after each.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTest>
+#include <QUrl>
 #include <memory>
 
 #include "big_words.h"
@@ -17,6 +20,7 @@
 #include "qt_clipboard.h"
 #include "recording_dialogs.h"
 #include "shuffled_words.h"
+#include "system_drag.h"
 
 namespace {
 
@@ -47,6 +51,7 @@ struct OpenWindow {
 // Made at first use, and closed by main() while the application still exists.
 std::unique_ptr<OpenWindow> gWindow;
 std::unique_ptr<OpenWindow> gBigListWindow;
+std::unique_ptr<OpenWindow> gDroppedListWindow;
 
 OpenWindow& Window() {
     if (!gWindow) gWindow = std::make_unique<OpenWindow>();
@@ -155,6 +160,62 @@ BENCHMARK_CAPTURE(KeystrokeOverBigList, THURSDAY, "THURSDAY")->Unit(benchmark::k
 BENCHMARK_CAPTURE(KeystrokeOverBigList, twenty_letters, kTwentyLetters)
     ->Unit(benchmark::kMillisecond);
 
+// Debian's wbritish-insane (6.9 MB of UTF-8) dropped on the window as a file, from the drop to the
+// message: the file read, decoded, loaded and the finder's summary made (the list as BigWordsPath
+// finds it; without one the benchmark is skipped). Then keystrokes over the dropped list, to set
+// beside those after the clipboard load of the same list above. scripts/bench runs them apart with
+// the other big lists.
+void DropBigListFile(benchmark::State& state) {
+    const QString path = QString::fromStdString(BigWordsPath());
+    if (!QFile::exists(path)) {
+        state.SkipWithError("no big word list to drop (install wbritish-insane)");
+        return;
+    }
+    if (!gDroppedListWindow) gDroppedListWindow = std::make_unique<OpenWindow>();
+    OpenWindow& w = *gDroppedListWindow;
+    w.dialogs.messages.clear();  // the benchmark may be run several times over the same window
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    fakes::SystemDrag drag(*w.form, data);
+    auto* spot = w.form->findChild<QWidget*>(QStringLiteral("Memo2"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        const qsizetype messages = w.dialogs.messages.size();
+        const bool taken = drag.Enter(*spot).moved;
+        state.ResumeTiming();
+        if (!taken || !w.dialogs.errors.isEmpty()) break;
+        drag.Drop();
+        while (w.dialogs.messages.size() == messages && w.dialogs.errors.isEmpty())
+            QCoreApplication::processEvents();
+    }
+    if (!w.dialogs.errors.isEmpty() || w.dialogs.messages.size() != state.iterations()) {
+        state.SkipWithError("the drop gave no message");
+        gDroppedListWindow.reset();
+        return;
+    }
+    state.counters["words"] = w.form->WordLists()[WordListSet::kDictionary].Count();
+}
+BENCHMARK(DropBigListFile)->Unit(benchmark::kMillisecond);
+
+void KeystrokeOverDroppedBigList(benchmark::State& state, const char* pool) {
+    if (!gDroppedListWindow || gDroppedListWindow->dialogs.messages.isEmpty()) {
+        state.SkipWithError("no big word list dropped (DropBigListFile runs first)");
+        return;
+    }
+    // The keystrokes compare with those after the clipboard load only over the same words.
+    const auto& dropped = gDroppedListWindow->form->WordLists()[WordListSet::kDictionary];
+    if (gBigListWindow &&
+        gBigListWindow->form->WordLists()[WordListSet::kDictionary].Text() != dropped.Text()) {
+        state.SkipWithError("the drop and the clipboard load gave different dictionaries");
+        return;
+    }
+    KeystrokeIn(*gDroppedListWindow, state, pool, Drawn::Changed);
+    state.counters["words"] = dropped.Count();
+}
+BENCHMARK_CAPTURE(KeystrokeOverDroppedBigList, THURSDAY, "THURSDAY")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(KeystrokeOverDroppedBigList, twenty_letters, kTwentyLetters)
+    ->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -166,5 +227,6 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     gWindow.reset();
     gBigListWindow.reset();
+    gDroppedListWindow.reset();
     return 0;
 }

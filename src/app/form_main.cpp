@@ -2,6 +2,8 @@
 #include "form_main.h"
 
 #include <QApplication>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QFont>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -11,6 +13,8 @@
 #include <exception>
 
 #include "dialogs.h"
+#include "file_bytes.h"
+#include "file_drop.h"
 #include "key_input.h"
 #include "latin1_text.h"
 #include "query_rules.h"
@@ -68,6 +72,12 @@ TfrmAnagram::TfrmAnagram(const Platform& platform, QWidget* parent)
 
     for (QLineEdit* field : {ui_->Edit1, ui_->Edit2, ui_->Edit3})
         field->installEventFilter(this);
+    // Word list files are dropped anywhere on the window. The edit fields and text boxes take
+    // dropped text, so a drag of files over them goes through the filter to the window's judgement.
+    setAcceptDrops(true);
+    for (QWidget* child : findChildren<QWidget*>()) {
+        if (child->acceptDrops()) child->installEventFilter(this);
+    }
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     QAction* mnuSortreverorder = PopupMenu1->addAction(QStringLiteral("Sort rever order"));
@@ -212,6 +222,54 @@ void TfrmAnagram::btnloaddicClick() {
     if (message) platform_.dialogs.ShowMessage(FromLatin1(*message));
 }
 
+// --- A word list file dropped on the window -----------------------------------------------------
+
+void TfrmAnagram::FormDropFile(const QString& file) {
+    // As after a load from the clipboard, nothing on the screen is redone.
+    std::string message;
+    try {
+        message = WordLists().LoadDictionaryFile(SystemFileName(file));
+    } catch (const FileError& e) {
+        // The system's message names the file in its own encoding; the error box shows Latin-1.
+        throw FileError(ToLatin1(QString::fromLocal8Bit(e.what())));
+    }
+    platform_.dialogs.ShowMessage(FromLatin1(message));
+}
+
+void TfrmAnagram::dragEnterEvent(QDragEnterEvent* event) {
+    JudgeFileDrag(event);
+}
+
+void TfrmAnagram::dragMoveEvent(QDragMoveEvent* event) {
+    JudgeFileDrag(event);
+}
+
+void TfrmAnagram::dropEvent(QDropEvent* event) {
+    JudgeFileDrag(event);
+}
+
+void TfrmAnagram::JudgeFileDrag(QDropEvent* event) {
+    Guarded([&] {
+        const std::optional<QString> file = DraggedFile(*event->mimeData());
+        const bool dropped = event->type() == QEvent::Drop;
+        // A folder is refused while it is dragged. One that slips through (a file replaced by a
+        // folder before the drop) is reported by the load, as any file that cannot be read.
+        if (!file || (!dropped && QFileInfo(*file).isDir()) ||
+            !event->possibleActions().testFlag(Qt::CopyAction)) {
+            event->ignore();  // the system shows that the drag cannot be dropped here
+            return;
+        }
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+        if (!dropped) return;
+        // The program the file came from waits until the drop is over; the load and its message
+        // box come after that.
+        QMetaObject::invokeMethod(
+            this, [this, file = *file] { Guarded([&] { FormDropFile(file); }); },
+            Qt::QueuedConnection);
+    });
+}
+
 // --- The key filters ----------------------------------------------------------------------------
 
 void TfrmAnagram::Edit2KeyPress(QObject* /*sender*/, char& key) {
@@ -225,6 +283,14 @@ void TfrmAnagram::Edit3KeyPress(QObject* /*sender*/, char& key) {
 }
 
 bool TfrmAnagram::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop) {
+        auto* drag = static_cast<QDropEvent*>(event);
+        if (CarriesLocalFiles(*drag->mimeData())) {
+            JudgeFileDrag(drag);
+            return true;  // a refused drag goes on to the field's parents, as any refused drag
+        }
+    }
     bool discarded = false;
     Guarded([&] {
         if (watched == ui_->Edit1 || watched == ui_->Edit2) {

@@ -56,6 +56,10 @@ class TfrmAnagram : public QWidget {
     void btnsavedicClick();
     void btnloaddicClick();
 
+    // A word list file dropped anywhere on the window, on either page: it replaces the dictionary
+    // as btnloaddicClick does with the clipboard's text.
+    void FormDropFile(const QString& file);
+
     // The key filters: each sees a typed character before its field does and may discard it by
     // setting it to 0. Edit2KeyPress serves Edit1 and Edit2, Edit3KeyPress serves Edit3.
     void Edit2KeyPress(QObject* sender, char& key);
@@ -65,6 +69,9 @@ class TfrmAnagram : public QWidget {
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
   private:
     using KeyPressHandler = void (TfrmAnagram::*)(QObject*, char&);
@@ -76,6 +83,9 @@ class TfrmAnagram : public QWidget {
     template <typename Sender, typename Signal>
     void Bind(Sender* sender, Signal signal, void (TfrmAnagram::*handler)());
     bool FilterKeys(QObject* field, QEvent* event, KeyPressHandler handler);
+    // Takes a drag of one word list file (as a copy: the file stays where it is) and refuses every
+    // other; a drop taken starts FormDropFile once the drop is over.
+    void JudgeFileDrag(QDropEvent* event);
     // The fragment search's kind, from the radio item checked; none for no item checked.
     std::optional<FragmentKind> CheckedFragmentKind() const;
     // Memo3 and Label3 after a word search.

@@ -1,4 +1,5 @@
-// The twelve word lists, the loading of the dictionary and its exchange with the clipboard.
+// The twelve word lists, the loading of the dictionary, its exchange with the clipboard and its
+// load from a file.
 #include "dictionary.h"
 
 #include <algorithm>
@@ -6,7 +7,18 @@
 #include <utility>
 #include <vector>
 
+#include "file_bytes.h"
+#include "text_encoding.h"
+
 namespace quorvel {
+namespace {
+
+// What a load of the dictionary says, whatever it came from.
+std::string WordsEntered(const WordList& dictionary) {
+    return std::to_string(dictionary.Count()) + " words were entered";
+}
+
+}  // namespace
 
 WordList& WordListSet::operator[](int slot) const {
     if (!Exists(slot))
@@ -60,7 +72,14 @@ std::optional<std::string> LoadDictionary(WordList& dictionary, Clipboard& clipb
     // opened leaves every item, their order and the Sorted flag as they were.
     const std::string text = clipboard.GetText();
     ReplaceWords(dictionary, text);
-    return std::to_string(dictionary.Count()) + " words were entered";
+    return WordsEntered(dictionary);
+}
+
+std::string LoadDictionaryFile(WordList& dictionary, const std::string& path) {
+    // The file is read and decoded whole before the dictionary is touched, as the clipboard's text
+    // is taken first.
+    ReplaceWords(dictionary, DecodeWordListFile(ReadFileBytes(path)));
+    return WordsEntered(dictionary);
 }
 
 }  // namespace quorvel

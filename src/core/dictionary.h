@@ -1,6 +1,6 @@
 // The twelve word lists (the dictionary and the anagram finder's length groups), the loading of
-// the built-in word list into the dictionary, its replacement from a text, and its exchange with
-// the clipboard.
+// the built-in word list into the dictionary, its replacement from a text, its exchange with the
+// clipboard, and its load from a word list file.
 #pragma once
 
 #include <array>
@@ -107,5 +107,13 @@ std::string SaveDictionary(const WordList& dictionary, Clipboard& clipboard);
 // Without text on the clipboard nothing changes and there is nothing to show. A clipboard error
 // propagates and leaves the dictionary as it was, its items, their order and its flags.
 std::optional<std::string> LoadDictionary(WordList& dictionary, Clipboard& clipboard);
+
+// --- Word list files ---------------------------------------------------------------------------
+
+// Replaces every item of the dictionary by the lines of the word list file at `path` (read by
+// ReadFileBytes, decoded by DecodeWordListFile), as LoadDictionary does with the clipboard's text,
+// and returns the same message. A file that cannot be read throws FileError and leaves the
+// dictionary as it was, its items, their order and its flags.
+std::string LoadDictionaryFile(WordList& dictionary, const std::string& path);
 
 }  // namespace quorvel

@@ -29,6 +29,12 @@ std::optional<std::string> Session::LoadDictionary(Clipboard& clipboard) {
     return message;
 }
 
+std::string Session::LoadDictionaryFile(const std::string& path) {
+    auto message = quorvel::LoadDictionaryFile(Dictionary(), path);
+    summary_ = AnagramSummary(Dictionary());
+    return message;
+}
+
 const AnagramLists& Session::FindAnagrams(std::string_view pool, bool byLastLetter) {
     FileAnagrams(pool, byLastLetter, summary_, lists_, scratch_);
     WriteAnagramLists(lists_, anagrams_);

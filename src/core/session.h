@@ -32,6 +32,7 @@ class Session {
     void LoadBuiltInWords(const ResourceLookup& resources);
     void ReplaceWords(std::string_view text);
     std::optional<std::string> LoadDictionary(Clipboard& clipboard);
+    std::string LoadDictionaryFile(const std::string& path);
 
     // One run of the anagram finder over the dictionary (see FindAnagrams): the length groups
     // filled, and the three texts, valid until the next run.

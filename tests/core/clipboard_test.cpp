@@ -1,14 +1,19 @@
 // The exchange of the dictionary with the clipboard: the save, the load, and what a clipboard that
-// holds no text or cannot be opened leaves behind.
+// holds no text or cannot be opened leaves behind; and the load of a word list file, which follows
+// the clipboard's.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "dictionary.h"
 #include "fake_clipboard.h"
+#include "file_bytes.h"
 
 namespace quorvel {
 namespace {
@@ -176,6 +181,56 @@ TEST(SaveDictionary, BuiltInListIsOneCrLfLineAWordAndLoadsBackTheSame) {
     EXPECT_EQ(LoadDictionary(loaded, clipboard), "61507 words were entered");
     EXPECT_EQ(ItemsOf(loaded), ItemsOf(dictionary));
     EXPECT_TRUE(loaded.Sorted());
+}
+
+// --- Word list files ----------------------------------------------------------------------------
+
+// A word list file, written for one test and removed after it.
+class WordListFile : public ::testing::Test {
+  protected:
+    void TearDown() override { std::filesystem::remove_all(folder_); }
+    std::string Write(const std::string& bytes) {
+        std::filesystem::create_directories(folder_);
+        const std::string path = (folder_ / "words.txt").string();
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path;
+    }
+    const std::filesystem::path folder_ =
+        std::filesystem::temp_directory_path() / ("clipboard_test." + std::to_string(::getpid()));
+};
+
+// The file's text, decoded, is loaded as the same text from the clipboard would be.
+TEST_F(WordListFile, LoadsAsTheClipboardsTextAndSaysTheSame) {
+    const std::string path = Write("caf\xC3\xA9\r\nt\xC3\xA9\r\ncat\r\ncat\r\n\r\n");
+    WordList fromFile = SortedDictionary("old\r\n");
+    EXPECT_EQ(LoadDictionaryFile(fromFile, path), "5 words were entered");
+    EXPECT_EQ(ItemsOf(fromFile), (Items{"", "CAF\xE9", "CAT", "CAT", "T\xE9"}));
+
+    WordList fromClipboard = SortedDictionary("old\r\n");
+    FakeClipboard clipboard("caf\xE9\r\nt\xE9\r\ncat\r\ncat\r\n\r\n");
+    (void)LoadDictionary(fromClipboard, clipboard);
+    EXPECT_EQ(ItemsOf(fromFile), ItemsOf(fromClipboard));
+    EXPECT_EQ(fromFile.Sorted(), fromClipboard.Sorted());
+    EXPECT_EQ(fromFile.DuplicatesPolicy(), fromClipboard.DuplicatesPolicy());
+}
+
+TEST_F(WordListFile, ThatCannotBeReadLeavesTheDictionaryAsItWas) {
+    WordList unsorted;
+    unsorted.Add("dog");
+    unsorted.Add("cat");
+    for (WordList before : {SortedDictionary("dog\r\ncat\r\n"), unsorted}) {
+        SCOPED_TRACE(before.Sorted() ? "sorted" : "unsorted");
+        WordList dictionary = before;
+        const std::string missing = (folder_ / "none").string();
+        try {
+            (void)LoadDictionaryFile(dictionary, missing);
+            ADD_FAILURE() << "no error";
+        } catch (const FileError& e) {
+            EXPECT_EQ(e.what(), missing + ": No such file or directory");
+        }
+        EXPECT_EQ(ItemsOf(dictionary), ItemsOf(before));
+        EXPECT_EQ(dictionary.Sorted(), before.Sorted());
+    }
 }
 
 }  // namespace
