@@ -1,6 +1,8 @@
 // The options of quorvel-find in one table, and the walk over the command line that takes them.
 #include "find_request.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <limits>
 #include <string_view>
@@ -19,8 +21,8 @@ constexpr std::uint64_t kNoLimit = std::numeric_limits<std::uint64_t>::max();
 
 struct Option {
     std::string_view name;
-    // The commands it goes with, as the message says them ("spell and phrase"); empty: any.
-    std::string_view goesWith = {};
+    // The commands it goes with; none named: any.
+    std::array<std::string_view, 2> goesWith = {};
     // The options that message names together ("--ends, --inside and --starts"); empty: this one.
     std::string_view family = {};
     // What an option that takes the next argument as a text needs, for the message when that is
@@ -42,58 +44,58 @@ constexpr Option kOptions[] = {
      .text = "a file name (or - for standard input)",
      .take = [](Request& r, V file, N) { r.dictFile = file; }},
     {.name = "--by-last-letter",
-     .goesWith = "anagram",
+     .goesWith = {"anagram"},
      .family = "--by-last-letter and --flowed",
      .take = [](Request& r, V, N) { r.byLastLetter = true; }},
     {.name = "--flowed",
-     .goesWith = "anagram",
+     .goesWith = {"anagram"},
      .family = "--by-last-letter and --flowed",
      .take = [](Request& r, V, N) { r.flowed = true; }},
     {.name = "--ends",
-     .goesWith = "fragment",
+     .goesWith = {"fragment"},
      .family = "--ends, --inside and --starts",
      .take = [](Request& r, V, N) { SetFragmentKind(r, FragmentKind::EndsWith); }},
     {.name = "--inside",
-     .goesWith = "fragment",
+     .goesWith = {"fragment"},
      .family = "--ends, --inside and --starts",
      .take = [](Request& r, V, N) { SetFragmentKind(r, FragmentKind::InsideNotFirst); }},
     {.name = "--starts",
-     .goesWith = "fragment",
+     .goesWith = {"fragment"},
      .family = "--ends, --inside and --starts",
      .take = [](Request& r, V, N) { SetFragmentKind(r, FragmentKind::BeginsWith); }},
-    {.name = "--blanks", .goesWith = "spell", .take = [](Request& r, V, N) { r.blanks = true; }},
-    {.name = "--all", .goesWith = "spell", .take = [](Request& r, V, N) { r.all = true; }},
-    {.name = "--count", .goesWith = "spell", .take = [](Request& r, V, N) { r.count = true; }},
+    {.name = "--blanks", .goesWith = {"spell"}, .take = [](Request& r, V, N) { r.blanks = true; }},
+    {.name = "--all", .goesWith = {"spell"}, .take = [](Request& r, V, N) { r.all = true; }},
+    {.name = "--count", .goesWith = {"spell"}, .take = [](Request& r, V, N) { r.count = true; }},
     {.name = "--min",
-     .goesWith = "spell",
+     .goesWith = {"spell"},
      .low = 1,
      .high = kSpellTextLimit,
      .take = [](Request& r, V, N n) { r.minLength = static_cast<int>(n); }},
     {.name = "--max",
-     .goesWith = "spell",
+     .goesWith = {"spell"},
      .low = 1,
      .high = kSpellTextLimit,
      .take = [](Request& r, V, N n) { r.maxLength = static_cast<int>(n); }},
     {.name = "--pattern",
-     .goesWith = "spell",
+     .goesWith = {"spell"},
      .text = "a pattern",
      .take = [](Request& r, V pattern, N) { r.pattern = pattern; }},
     {.name = "--contains",
-     .goesWith = "spell and phrase",
+     .goesWith = {"spell", "phrase"},
      .text = "the letters or words to contain",
      .take = [](Request& r, V contains, N) { r.contains = contains; }},
     {.name = "--max-words",
-     .goesWith = "phrase",
+     .goesWith = {"phrase"},
      .low = 1,
      .high = kPhraseLetterLimit,
      .take = [](Request& r, V, N n) { r.maxWords = static_cast<int>(n); }},
     {.name = "--min-length",
-     .goesWith = "phrase",
+     .goesWith = {"phrase"},
      .low = 1,
      .high = kPhraseLetterLimit,
      .take = [](Request& r, V, N n) { r.minWordLength = static_cast<int>(n); }},
     {.name = "--limit",
-     .goesWith = "phrase",
+     .goesWith = {"phrase"},
      .low = 0,
      .high = kNoLimit,
      .take = [](Request& r, V, N n) { r.limit = n; }},
@@ -138,14 +140,13 @@ void TakeOption(Request& r, int& i, int argc, const char* const* argv) {
     throw UsageError{"unknown option " + std::string(arg)};
 }
 
-// Whether `command` is among the blank-separated names of `list`.
-bool Lists(std::string_view list, std::string_view command) {
-    while (!list.empty()) {
-        const std::size_t blank = std::min(list.find(' '), list.size());
-        if (list.substr(0, blank) == command) return true;
-        list.remove_prefix(std::min(blank + 1, list.size()));
-    }
-    return false;
+// The message for an option given to a command it does not go with.
+std::string Misfit(const Option& option) {
+    std::string message = option.family.empty() ? std::string(option.name) + " goes with "
+                                                : std::string(option.family) + " go with ";
+    message += option.goesWith[0];
+    if (!option.goesWith[1].empty()) message += " and " + std::string(option.goesWith[1]);
+    return message + " only";
 }
 
 }  // namespace
@@ -173,11 +174,11 @@ Request ParseArguments(int argc, const char* const* argv) {
 void RefuseOptionsOfOthers(const Request& r) {
     for (const std::string& given : r.options) {
         for (const Option& option : kOptions) {
-            if (option.name != given || option.goesWith.empty()) continue;
-            if (Lists(option.goesWith, r.command)) continue;
-            throw UsageError{(option.family.empty() ? std::string(option.name) + " goes"
-                                                    : std::string(option.family) + " go") +
-                             " with " + std::string(option.goesWith) + " only"};
+            const auto& with = option.goesWith;
+            if (option.name != given || with[0].empty()) continue;
+            if (std::find(with.begin(), with.end(), r.command) == with.end()) {
+                throw UsageError{Misfit(option)};
+            }
         }
     }
 }

@@ -15,7 +15,6 @@
 
 #include "hooks.h"
 #include "phrase.h"
-#include "query_rules.h"
 #include "spell.h"
 #include "word_index.h"
 
@@ -32,26 +31,9 @@ WordIndex IndexOf(std::string_view words) {
     return WordIndex(DictionaryOf(words));
 }
 
-std::size_t LettersIn(std::string_view text) {
-    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
-        return IsLatin1Letter(static_cast<unsigned char>(c));
-    }));
-}
-
 // "1 character", "3 characters"
 std::string Characters(std::size_t count) {
     return to_string(count) + (count == 1 ? " character" : " characters");
-}
-
-// The words of a text separated by blanks, as phrase --contains lists them.
-std::vector<std::string_view> BlankSeparated(std::string_view text) {
-    std::vector<std::string_view> words;
-    while (!text.empty()) {
-        const std::size_t blank = std::min(text.find(' '), text.size());
-        if (blank > 0) words.push_back(text.substr(0, blank));
-        text.remove_prefix(std::min(blank + 1, text.size()));
-    }
-    return words;
 }
 
 // --- spell -------------------------------------------------------------------------------------
@@ -135,7 +117,9 @@ SpellAsked CheckedSpell(const Request& r, TerminalEncoding encoding) {
 struct PhraseAsked {
     std::string letters;
     std::string contains;
-    std::vector<std::string> typedWords;  // --contains as typed, word by word, for messages
+    // --contains as typed, word by word, for messages: one for one with the words of `contains`,
+    // since neither the terminal's encoding nor the upper case makes or takes a blank.
+    std::vector<std::string> typedWords;
     int maxWords = kPhraseDefaultMaxWords;
     int minLength = kPhraseDefaultMinLength;
     std::optional<std::uint64_t> limit;
@@ -151,13 +135,13 @@ struct PhraseAsked {
 
 // The words --contains names must fit the anagrams the other options allow.
 void CheckContained(const PhraseAsked& p) {
-    const std::vector<std::string_view> words = BlankSeparated(p.contains);
+    const std::vector<std::string_view> words = ContainedWords(p.contains);
     if (words.size() > static_cast<std::size_t>(p.maxWords)) {
         throw UsageError{"--contains names " + to_string(words.size()) +
                          " words; --max-words allows " + to_string(p.maxWords)};
     }
     for (std::size_t i = 0; i < words.size(); ++i) {
-        if (LettersIn(words[i]) >= static_cast<std::size_t>(p.minLength)) continue;
+        if (PhraseLetterCount(words[i]) >= static_cast<std::size_t>(p.minLength)) continue;
         throw UsageError{"--contains " + p.typedWords[i] + " has fewer letters than --min-length " +
                          to_string(p.minLength)};
     }
@@ -171,9 +155,9 @@ PhraseAsked CheckedPhrase(const Request& r, TerminalEncoding encoding) {
                   .minLength = r.minWordLength.value_or(kPhraseDefaultMinLength),
                   .limit = r.limit};
     const std::string typedContains = r.contains.value_or("");
-    for (const std::string_view typed : BlankSeparated(typedContains))
+    for (const std::string_view typed : ContainedWords(typedContains))
         p.typedWords.emplace_back(typed);
-    const std::size_t letters = LettersIn(p.letters);
+    const std::size_t letters = PhraseLetterCount(p.letters);
     if (letters == 0) throw UsageError{"phrase needs at least one letter"};
     if (letters > kPhraseLetterLimit) {
         throw UsageError{"phrase takes at most " + to_string(kPhraseLetterLimit) +
@@ -185,7 +169,7 @@ PhraseAsked CheckedPhrase(const Request& r, TerminalEncoding encoding) {
 
 // Each word that --contains names must be in the word list; the engine would find nothing.
 void RefuseUnknownWords(const WordIndex& index, const PhraseAsked& p) {
-    const std::vector<std::string_view> words = BlankSeparated(p.contains);
+    const std::vector<std::string_view> words = ContainedWords(p.contains);
     for (std::size_t i = 0; i < words.size(); ++i) {
         if (index.Rank(words[i])) continue;
         throw UsageError{"--contains " + p.typedWords[i] + ": no such word in the word list"};
