@@ -1,5 +1,5 @@
 // One function a command, each making its query from the request and a job that runs it, and the
-// table that finds a command by its name.
+// table that finds a command by its name. The word games' commands are in game_commands.cpp.
 #include "find_commands.h"
 
 #include <cstddef>
@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "game_commands.h"
 #include "query_rules.h"
 #include "session.h"
 #include "word_search.h"
@@ -15,21 +16,9 @@
 namespace quorvel {
 namespace {
 
-// The command's argument as the window's fields show it: single bytes, upper-cased.
-std::string FieldText(const Request& r, TerminalEncoding encoding) {
-    return UpperCaseLatin1(ArgumentText(r.arguments[0], encoding));
-}
-
-// The dictionary made of the word list's text, as every load makes it.
-WordList DictionaryOf(std::string_view words) {
-    WordList dictionary;
-    ReplaceWords(dictionary, words);
-    return dictionary;
-}
-
 Job Anagram(const Request& r, TerminalEncoding encoding) {
-    return [pool = FieldText(r, encoding), byLastLetter = r.byLastLetter, flowed = r.flowed](
-               std::string_view words, Output& out) {
+    return [pool = FieldText(r.arguments[0], encoding), byLastLetter = r.byLastLetter,
+            flowed = r.flowed](std::string_view words, Output& out) {
         Session session;
         session.CreateLists();
         session.ReplaceWords(words);
@@ -54,12 +43,13 @@ Job Search(const std::optional<WordSearch>& search, const std::string& command) 
 }
 
 Job Pattern(const Request& r, TerminalEncoding encoding) {
-    return Search(WordSearch::Pattern(FieldText(r, encoding)), r.command);
+    return Search(WordSearch::Pattern(FieldText(r.arguments[0], encoding)), r.command);
 }
 
 Job Fragment(const Request& r, TerminalEncoding encoding) {
     if (!r.fragmentKind) throw UsageError{"fragment needs one of --ends, --inside and --starts"};
-    return Search(WordSearch::Fragment(FieldText(r, encoding), r.fragmentKind), r.command);
+    return Search(WordSearch::Fragment(FieldText(r.arguments[0], encoding), r.fragmentKind),
+                  r.command);
 }
 
 Job Words(const Request&, TerminalEncoding) {
@@ -77,23 +67,22 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
-    {"anagram", 1, &Anagram},
-    {"pattern", 1, &Pattern},
-    {"fragment", 1, &Fragment},
-    {"words", 0, &Words},
+    {"anagram", 1, &Anagram}, {"pattern", 1, &Pattern}, {"fragment", 1, &Fragment},
+    {"words", 0, &Words},     {"spell", 1, &SpellJob},  {"phrase", 1, &PhraseJob},
+    {"hooks", 1, &HooksJob},
 };
 
-// Bad use when an option of another command was given.
-void RefuseOptionsOfOthers(const Request& r) {
-    if (r.command != "anagram" && (r.byLastLetter || r.flowed)) {
-        throw UsageError{"--by-last-letter and --flowed go with anagram only"};
-    }
-    if (r.command != "fragment" && r.fragmentKind) {
-        throw UsageError{"--ends, --inside and --starts go with fragment only"};
-    }
+}  // namespace
+
+std::string FieldText(std::string_view argument, TerminalEncoding encoding) {
+    return UpperCaseLatin1(ArgumentText(argument, encoding));
 }
 
-}  // namespace
+WordList DictionaryOf(std::string_view words) {
+    WordList dictionary;
+    ReplaceWords(dictionary, words);
+    return dictionary;
+}
 
 Job PrepareJob(const Request& r, TerminalEncoding encoding) {
     if (r.command.empty()) throw UsageError{"no command given"};

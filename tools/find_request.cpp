@@ -1,6 +1,10 @@
 // The options of quorvel-find in one table, and the walk over the command line that takes them.
 #include "find_request.h"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <limits>
 #include <string_view>
 
 namespace quorvel {
@@ -13,45 +17,136 @@ void SetFragmentKind(Request& r, FragmentKind kind) {
     r.fragmentKind = kind;
 }
 
+constexpr std::uint64_t kNoLimit = std::numeric_limits<std::uint64_t>::max();
+
 struct Option {
     std::string_view name;
-    // What an option that takes the next argument as its value needs, for the message when that
-    // is missing; empty for an option that takes none.
-    std::string_view value;
-    void (*take)(Request& r, std::string_view value);
+    // The commands it goes with; none named: any.
+    std::array<std::string_view, 2> goesWith = {};
+    // The options that message names together ("--ends, --inside and --starts"); empty: this one.
+    std::string_view family = {};
+    // What an option that takes the next argument as a text needs, for the message when that is
+    // missing; empty for one that takes no text.
+    std::string_view text = {};
+    // An option that takes a whole number takes one from `low` to `high`; high 0: no number.
+    std::uint64_t low = 0;
+    std::uint64_t high = 0;
+    void (*take)(Request& r, std::string_view text, std::uint64_t number);
 };
 
+using V = std::string_view;
+using N = std::uint64_t;
 constexpr Option kOptions[] = {
-    {"--help", "", [](Request& r, std::string_view) { r.help = true; }},
-    {"-h", "", [](Request& r, std::string_view) { r.help = true; }},
-    {"--version", "", [](Request& r, std::string_view) { r.version = true; }},
-    {"--dict", "a file name (or - for standard input)",
-     [](Request& r, std::string_view file) { r.dictFile = file; }},
-    {"--by-last-letter", "", [](Request& r, std::string_view) { r.byLastLetter = true; }},
-    {"--flowed", "", [](Request& r, std::string_view) { r.flowed = true; }},
-    {"--ends", "",
-     [](Request& r, std::string_view) { SetFragmentKind(r, FragmentKind::EndsWith); }},
-    {"--inside", "",
-     [](Request& r, std::string_view) { SetFragmentKind(r, FragmentKind::InsideNotFirst); }},
-    {"--starts", "",
-     [](Request& r, std::string_view) { SetFragmentKind(r, FragmentKind::BeginsWith); }},
+    {.name = "--help", .take = [](Request& r, V, N) { r.help = true; }},
+    {.name = "-h", .take = [](Request& r, V, N) { r.help = true; }},
+    {.name = "--version", .take = [](Request& r, V, N) { r.version = true; }},
+    {.name = "--dict",
+     .text = "a file name (or - for standard input)",
+     .take = [](Request& r, V file, N) { r.dictFile = file; }},
+    {.name = "--by-last-letter",
+     .goesWith = {"anagram"},
+     .family = "--by-last-letter and --flowed",
+     .take = [](Request& r, V, N) { r.byLastLetter = true; }},
+    {.name = "--flowed",
+     .goesWith = {"anagram"},
+     .family = "--by-last-letter and --flowed",
+     .take = [](Request& r, V, N) { r.flowed = true; }},
+    {.name = "--ends",
+     .goesWith = {"fragment"},
+     .family = "--ends, --inside and --starts",
+     .take = [](Request& r, V, N) { SetFragmentKind(r, FragmentKind::EndsWith); }},
+    {.name = "--inside",
+     .goesWith = {"fragment"},
+     .family = "--ends, --inside and --starts",
+     .take = [](Request& r, V, N) { SetFragmentKind(r, FragmentKind::InsideNotFirst); }},
+    {.name = "--starts",
+     .goesWith = {"fragment"},
+     .family = "--ends, --inside and --starts",
+     .take = [](Request& r, V, N) { SetFragmentKind(r, FragmentKind::BeginsWith); }},
+    {.name = "--blanks", .goesWith = {"spell"}, .take = [](Request& r, V, N) { r.blanks = true; }},
+    {.name = "--all", .goesWith = {"spell"}, .take = [](Request& r, V, N) { r.all = true; }},
+    {.name = "--count", .goesWith = {"spell"}, .take = [](Request& r, V, N) { r.count = true; }},
+    {.name = "--min",
+     .goesWith = {"spell"},
+     .low = 1,
+     .high = kSpellTextLimit,
+     .take = [](Request& r, V, N n) { r.minLength = static_cast<int>(n); }},
+    {.name = "--max",
+     .goesWith = {"spell"},
+     .low = 1,
+     .high = kSpellTextLimit,
+     .take = [](Request& r, V, N n) { r.maxLength = static_cast<int>(n); }},
+    {.name = "--pattern",
+     .goesWith = {"spell"},
+     .text = "a pattern",
+     .take = [](Request& r, V pattern, N) { r.pattern = pattern; }},
+    {.name = "--contains",
+     .goesWith = {"spell", "phrase"},
+     .text = "the letters or words to contain",
+     .take = [](Request& r, V contains, N) { r.contains = contains; }},
+    {.name = "--max-words",
+     .goesWith = {"phrase"},
+     .low = 1,
+     .high = kPhraseLetterLimit,
+     .take = [](Request& r, V, N n) { r.maxWords = static_cast<int>(n); }},
+    {.name = "--min-length",
+     .goesWith = {"phrase"},
+     .low = 1,
+     .high = kPhraseLetterLimit,
+     .take = [](Request& r, V, N n) { r.minWordLength = static_cast<int>(n); }},
+    {.name = "--limit",
+     .goesWith = {"phrase"},
+     .low = 0,
+     .high = kNoLimit,
+     .take = [](Request& r, V, N n) { r.limit = n; }},
 };
+
+// "a whole number from 1 to 255"
+std::string NumberWanted(const Option& option) {
+    return "a whole number from " + std::to_string(option.low) + " to " +
+           std::to_string(option.high);
+}
+
+// The number `text` spells in decimal digits, when it is one in the option's range.
+std::uint64_t NumberOf(const Option& option, std::string_view text) {
+    std::uint64_t number = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    if (error != std::errc() || stop != end || number < option.low || number > option.high) {
+        throw UsageError{std::string(option.name) + " needs " + NumberWanted(option) + ", not " +
+                         std::string(text)};
+    }
+    return number;
+}
 
 // Takes the option argv[i]; one with a value takes the next argument as well, moving `i` on.
 void TakeOption(Request& r, int& i, int argc, const char* const* argv) {
     const std::string_view arg = argv[i];
     for (const Option& option : kOptions) {
         if (option.name != arg) continue;
-        if (option.value.empty()) {
-            option.take(r, {});
+        const bool number = option.high > 0;
+        if (option.text.empty() && !number) {
+            option.take(r, {}, 0);
         } else if (i + 1 < argc) {
-            option.take(r, argv[++i]);
+            const std::string_view value = argv[++i];
+            option.take(r, value, number ? NumberOf(option, value) : 0);
         } else {
-            throw UsageError{std::string(arg) + " needs " + std::string(option.value)};
+            throw UsageError{std::string(arg) + " needs " +
+                             (number ? NumberWanted(option) : std::string(option.text))};
         }
+        r.options.emplace_back(arg);
         return;
     }
     throw UsageError{"unknown option " + std::string(arg)};
+}
+
+// The message for an option given to a command it does not go with.
+std::string Misfit(const Option& option) {
+    std::string message = option.family.empty() ? std::string(option.name) + " goes with "
+                                                : std::string(option.family) + " go with ";
+    message += option.goesWith[0];
+    if (!option.goesWith[1].empty()) message += " and " + std::string(option.goesWith[1]);
+    return message + " only";
 }
 
 }  // namespace
@@ -74,6 +169,18 @@ Request ParseArguments(int argc, const char* const* argv) {
         }
     }
     return r;
+}
+
+void RefuseOptionsOfOthers(const Request& r) {
+    for (const std::string& given : r.options) {
+        for (const Option& option : kOptions) {
+            const auto& with = option.goesWith;
+            if (option.name != given || with[0].empty()) continue;
+            if (std::find(with.begin(), with.end(), r.command) == with.end()) {
+                throw UsageError{Misfit(option)};
+            }
+        }
+    }
 }
 
 }  // namespace quorvel

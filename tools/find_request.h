@@ -2,10 +2,12 @@
 // and the options, before anything is checked against the command.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "phrase.h"
 #include "query_rules.h"
 
 namespace quorvel {
@@ -16,10 +18,12 @@ struct UsageError {
 };
 
 // The command line as it was typed: texts in the terminal's encoding, options whichever command
-// they go with. The commands check what belongs to them (find_commands.h).
+// they go with. The commands check what belongs to them (find_commands.h); numbers are in their
+// option's range already.
 struct Request {
     std::string command;
     std::vector<std::string> arguments;
+    std::vector<std::string> options;     // the names of the options given, as typed
     std::optional<std::string> dictFile;  // "-" for standard input
     bool help = false;
     bool version = false;
@@ -28,11 +32,31 @@ struct Request {
     bool flowed = false;
     // fragment
     std::optional<FragmentKind> fragmentKind;
+    // spell
+    bool blanks = false;
+    bool all = false;
+    bool count = false;
+    std::optional<int> minLength;  // --min
+    std::optional<int> maxLength;  // --max
+    std::optional<std::string> pattern;
+    // spell (letters) and phrase (words)
+    std::optional<std::string> contains;
+    // phrase
+    std::optional<int> maxWords;
+    std::optional<int> minWordLength;  // --min-length
+    std::optional<std::uint64_t> limit;
 };
 
+// The most characters a spell pool and its pattern may hold: as many as a phrase's letters, more
+// than any rack, and the bound of --min and --max.
+inline constexpr int kSpellTextLimit = static_cast<int>(kPhraseLetterLimit);
+
 // Takes the command line apart: the first word that is not an option is the command, the others
-// its arguments; "--" ends the options. Throws UsageError for an unknown option, a missing file
-// name after --dict, or two different fragment kinds.
+// its arguments; "--" ends the options. Throws UsageError for an unknown option, a missing value,
+// a number that is not one or is out of its option's range, or two different fragment kinds.
 Request ParseArguments(int argc, const char* const* argv);
+
+// Throws UsageError when an option was given that goes with another command than the request's.
+void RefuseOptionsOfOthers(const Request& r);
 
 }  // namespace quorvel

@@ -36,6 +36,34 @@ Commands:
       (--inside), or begins with it and goes on (--starts), then "Total=" and the count.
   words
       The dictionary in word order, one word a line.
+  spell POOL [--blanks] [--all] [--contains LETTERS] [--min N] [--max N] [--pattern PATTERN]
+        [--count]
+      Every word that can be spelled from the characters of POOL, each used at most as often as
+      it occurs there; one a line, longest first, then in word order. POOL holds at most 255
+      characters, all of which count.
+      --blanks             each "?" of POOL is a blank that stands for any one character;
+                           the other characters of POOL cover a word from its start, blanks
+                           the rest, and what blanks cover prints in lower case (AB?: BAa)
+      --all                only words that use every character of POOL (with --pattern:
+                           that fill its "?" with every character of POOL)
+      --contains LETTERS   only words that hold every character of LETTERS, as often as there
+      --min N, --max N     only words of N characters or more, or N or fewer (1 to 255;
+                           defaults 2 and 25)
+      --pattern PATTERN    only words as long as PATTERN that agree with it wherever it does
+                           not hold "?"; its other characters are on the board already: only
+                           its "?" are spelled from POOL
+      --count              print only the number of words
+  phrase LETTERS [--max-words N] [--min-length N] [--contains WORDS] [--limit N]
+      Every way to write all the letters of LETTERS (at most 255; other characters are passed
+      over) as dictionary words, a word as often as the letters allow; one anagram a line, its
+      words in word order, each set of words once. They print as they are found.
+      --max-words N        at most N words (1 to 255; default 3)
+      --min-length N       words of at least N letters (1 to 255; default 2)
+      --contains WORDS     only anagrams that hold these dictionary words (blank-separated)
+      --limit N            stop after N anagrams
+  hooks WORD
+      The characters that make a dictionary word put before WORD, then those put after it, as
+      two lines: "before:" and "after:", each character after a blank.
 
 Options:
   --dict FILE   use the lines of FILE as the dictionary instead of the built-in word list
@@ -45,8 +73,8 @@ Options:
   --version     show the version
   --            end of options: what follows is an argument even if it begins with "-"
 
-POOL, PATTERN and FRAGMENT are upper-cased as the window's fields show them;
-PATTERN and FRAGMENT need at least two characters.
+POOL, PATTERN, FRAGMENT, LETTERS, WORDS and WORD are upper-cased as the window's fields show
+them; PATTERN and FRAGMENT need at least two characters.
 
 Encodings: the arguments and the output follow the locale (LC_ALL, LC_CTYPE, LANG). Under a
 UTF-8 locale they are UTF-8, and a character of an argument outside Latin-1 counts as one "?";

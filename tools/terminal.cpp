@@ -91,13 +91,24 @@ void Output::Write(std::string_view text) {
 void Output::Line(std::string_view text) {
     Write(text);
     buffer_ += '\n';
-    if (lineByLine_ || buffer_.size() >= kBufferSize) Flush();
+    if (lineByLine_ || buffer_.size() >= kBufferSize || FlushDue()) Flush();
 }
 
 void Output::Flush() {
+    if (flushInterval_) lastFlush_ = Clock::now();
     if (buffer_.empty()) return;
     Send(buffer_);
     buffer_.clear();
+}
+
+void Output::FlushAfter(std::chrono::milliseconds interval) {
+    flushInterval_ = interval;
+    lastFlush_ = {};  // long ago: the next line is due
+}
+
+// A clock read costs some 40 ns a line here, so only outputs that ask for it pay it.
+bool Output::FlushDue() const {
+    return flushInterval_ && Clock::now() - lastFlush_ >= *flushInterval_;
 }
 
 void Output::Send(std::string_view bytes) {

@@ -2,6 +2,8 @@
 // program's single-byte text, and the output written in that encoding with its failures told.
 #pragma once
 
+#include <chrono>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -47,15 +49,25 @@ class Output {
     void Line(std::string_view text);
     // Writes out what is buffered. Called at the end: what is still buffered then is lost.
     void Flush();
+    // From now on the next line, and then each line that comes `interval` or more after the last
+    // write, is written at once with what was buffered before it: a slow search's lines then
+    // reach a pipe as they are found, not once a buffer's worth has gathered, and a fast one's
+    // still go in big writes.
+    void FlushAfter(std::chrono::milliseconds interval);
 
   private:
+    using Clock = std::chrono::steady_clock;
+
     void Send(std::string_view bytes);
+    bool FlushDue() const;
 
     int descriptor_;
     TerminalEncoding encoding_;
     bool lineByLine_;
     int closedError_ = 0;  // why the descriptor could not be written before anything was
     std::string buffer_;
+    std::optional<Clock::duration> flushInterval_;
+    Clock::time_point lastFlush_;
 };
 
 }  // namespace quorvel

@@ -58,12 +58,7 @@ std::optional<std::vector<std::uint32_t>> TakeContained(const WordIndex& index,
                                                         std::string_view contains,
                                                         std::uint32_t shortest, Letters& left) {
     std::vector<std::uint32_t> ranks;
-    std::size_t at = 0;
-    while (at < contains.size()) {
-        const std::size_t end = std::min(contains.find(' ', at), contains.size());
-        const std::string_view word = contains.substr(at, end - at);
-        at = end + 1;
-        if (word.empty()) continue;
+    for (const std::string_view word : ContainedWords(contains)) {
         const std::optional<std::size_t> rank = index.Rank(word);
         const Letters letters = LettersOf(word);
         if (!rank || letters.total < shortest || !TakeOut(left, letters)) return std::nullopt;
@@ -490,6 +485,21 @@ void SearchGroups(const Groups& groups, const Candidates& found, Emitter& emitte
 }
 
 }  // namespace
+
+std::size_t PhraseLetterCount(std::string_view text) {
+    return LettersOf(text).total;
+}
+
+std::vector<std::string_view> ContainedWords(std::string_view contains) {
+    std::vector<std::string_view> words;
+    std::size_t at = 0;
+    while (at < contains.size()) {
+        const std::size_t end = std::min(contains.find(' ', at), contains.size());
+        if (end > at) words.push_back(contains.substr(at, end - at));
+        at = end + 1;
+    }
+    return words;
+}
 
 PhraseOutcome FindPhraseAnagrams(const WordIndex& index, const PhraseQuery& query,
                                  const PhraseSink& sink) {

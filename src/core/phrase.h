@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "word_index.h"
 
@@ -46,6 +47,13 @@ struct PhraseOutcome {
     // The sink asked to stop, or the limit was reached (at once for a limit of 0).
     bool stopped = false;
 };
+
+// How many letters of `text` count, in a phrase or in a word: O'CLOCK has six.
+std::size_t PhraseLetterCount(std::string_view text);
+
+// The words that a query's `contains` lists, in their order: the texts between blanks, but for
+// empty ones. The views point into `contains`.
+std::vector<std::string_view> ContainedWords(std::string_view contains);
 
 // Gives `sink` every multiset of distinct words of `index` whose letters together are exactly the
 // phrase's letters, under the query's conditions, each multiset once (never its reorderings) and a

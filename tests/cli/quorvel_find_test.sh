@@ -129,6 +129,29 @@ check "pattern ???????MENT as grep sees it" \
     "$("$tool" pattern '???????MENT')"
 tally $?
 
+# phrase finds what Debian's an finds, compared as sets of word multisets: each anagram's words
+# sorted, then the anagrams. The list holds words of the same letters (EAT, ATE, ETA, TEA) and one
+# that an anagram takes twice (A A ANT SET).
+sorted_anagrams() {
+    while read -r line; do tr ' ' '\n' <<< "$line" | sort | paste -sd ' '; done | sort
+}
+an=/usr/games/an
+if [ -x "$an" ]; then
+    printf '%s\n' a an as at ant ants ate eat eats east eta neat nest net nets sane sat sate sea \
+        seat sent set tan tans taste tat tats tea teas teat teats ten tens tent test > "$tmp/small"
+    for words_length in "3 2" "4 1"; do
+        read -r words length <<< "$words_length"
+        check "phrase 'santa tea' in $words words of $length letters or more, beside an" \
+            "$("$an" -l "$words" -m "$length" -d "$tmp/small" 'santa tea' | tr a-z A-Z |
+                sorted_anagrams)" \
+            "$("$tool" --dict "$tmp/small" phrase 'santa tea' --max-words "$words" \
+                --min-length "$length" | sorted_anagrams)"
+        tally $?
+    done
+else
+    echo "SKIP phrase beside an: $an is not installed (scripts/setup installs it)"
+fi
+
 # --version gives the version the build was made with.
 check "--version" "quorvel-find $version / 0" "$("$tool" --version 2>&1) / $?"
 tally $?

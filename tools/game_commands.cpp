@@ -1,0 +1,227 @@
+// The word games' commands: each request checked into what its engine is asked, so that bad use is
+// told before the word list is read, and a job that builds the word index and writes what the
+// engine finds as it comes.
+#include "game_commands.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "hooks.h"
+#include "phrase.h"
+#include "spell.h"
+#include "word_index.h"
+
+namespace quorvel {
+namespace {
+
+using std::to_string;
+
+// How long found anagrams may wait in the output's buffer before the next one comes.
+constexpr std::chrono::milliseconds kPhraseFlushInterval{50};
+
+// Only these commands pay for the index; the dictionary goes once the index holds its words.
+WordIndex IndexOf(std::string_view words) {
+    return WordIndex(DictionaryOf(words));
+}
+
+// "1 character", "3 characters"
+std::string Characters(std::size_t count) {
+    return to_string(count) + (count == 1 ? " character" : " characters");
+}
+
+// --- spell -------------------------------------------------------------------------------------
+
+// A spell request checked: its texts as the window's fields show them. The query points into them.
+struct SpellAsked {
+    std::string pool;
+    std::string contains;
+    std::optional<std::string> pattern = {};
+    bool blanks = false;
+    bool all = false;
+    bool count = false;
+    int minLength = kSpellDefaultMinLength;
+    int maxLength = kSpellDefaultMaxLength;
+
+    SpellQuery Query() const {
+        SpellQuery q;
+        q.pool = pool;
+        q.blanks = blanks;
+        q.all = all;
+        q.contains = contains;
+        q.minLength = minLength;
+        q.maxLength = maxLength;
+        if (pattern) q.pattern = *pattern;
+        return q;
+    }
+    bool KeepsLength(std::size_t length) const {
+        return length >= static_cast<std::size_t>(minLength) &&
+               length <= static_cast<std::size_t>(maxLength);
+    }
+    std::string LengthsAllowed() const {
+        return "--min and --max allow " + to_string(minLength) + " to " + to_string(maxLength);
+    }
+};
+
+// The pattern's free squares must be as many as the tiles with --all; without a pattern, the
+// pool's length is the only one --all can find.
+void CheckAll(const SpellAsked& s) {
+    if (s.pattern) {
+        const auto free =
+            static_cast<std::size_t>(std::count(s.pattern->begin(), s.pattern->end(), '?'));
+        if (free == s.pool.size()) return;
+        throw UsageError{
+            "--all with --pattern needs as many characters in POOL as ? in PATTERN, not " +
+            to_string(s.pool.size()) + " and " + to_string(free)};
+    }
+    if (s.KeepsLength(s.pool.size())) return;
+    throw UsageError{"--all finds words as long as POOL, " + Characters(s.pool.size()) + "; " +
+                     s.LengthsAllowed()};
+}
+
+SpellAsked CheckedSpell(const Request& r, TerminalEncoding encoding) {
+    SpellAsked s{.pool = FieldText(r.arguments[0], encoding),
+                 .contains = FieldText(r.contains.value_or(""), encoding),
+                 .blanks = r.blanks,
+                 .all = r.all,
+                 .count = r.count,
+                 .minLength = r.minLength.value_or(kSpellDefaultMinLength),
+                 .maxLength = r.maxLength.value_or(kSpellDefaultMaxLength)};
+    if (s.pool.size() > kSpellTextLimit) {
+        throw UsageError{"spell takes at most " + to_string(kSpellTextLimit) +
+                         " characters in POOL, not " + to_string(s.pool.size())};
+    }
+    if (s.minLength > s.maxLength) {
+        throw UsageError{"--min " + to_string(s.minLength) + " is above --max " +
+                         to_string(s.maxLength)};
+    }
+    if (r.pattern) {
+        s.pattern = FieldText(*r.pattern, encoding);
+        if (!s.KeepsLength(s.pattern->size())) {
+            throw UsageError{"--pattern " + *r.pattern + " has " + Characters(s.pattern->size()) +
+                             "; " + s.LengthsAllowed()};
+        }
+    }
+    if (s.all) CheckAll(s);
+    return s;
+}
+
+// --- phrase ------------------------------------------------------------------------------------
+
+struct PhraseAsked {
+    std::string letters;
+    std::string contains;
+    // --contains as typed, word by word, for messages: one for one with the words of `contains`,
+    // since neither the terminal's encoding nor the upper case makes or takes a blank.
+    std::vector<std::string> typedWords;
+    int maxWords = kPhraseDefaultMaxWords;
+    int minLength = kPhraseDefaultMinLength;
+    std::optional<std::uint64_t> limit;
+
+    PhraseQuery Query() const {
+        return {.letters = letters,
+                .maxWords = maxWords,
+                .minLength = minLength,
+                .contains = contains,
+                .limit = limit};
+    }
+};
+
+// The words --contains names must fit the anagrams the other options allow.
+void CheckContained(const PhraseAsked& p) {
+    const std::vector<std::string_view> words = ContainedWords(p.contains);
+    if (words.size() > static_cast<std::size_t>(p.maxWords)) {
+        throw UsageError{"--contains names " + to_string(words.size()) +
+                         " words; --max-words allows " + to_string(p.maxWords)};
+    }
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (PhraseLetterCount(words[i]) >= static_cast<std::size_t>(p.minLength)) continue;
+        throw UsageError{"--contains " + p.typedWords[i] + " has fewer letters than --min-length " +
+                         to_string(p.minLength)};
+    }
+}
+
+PhraseAsked CheckedPhrase(const Request& r, TerminalEncoding encoding) {
+    PhraseAsked p{.letters = FieldText(r.arguments[0], encoding),
+                  .contains = FieldText(r.contains.value_or(""), encoding),
+                  .typedWords = {},
+                  .maxWords = r.maxWords.value_or(kPhraseDefaultMaxWords),
+                  .minLength = r.minWordLength.value_or(kPhraseDefaultMinLength),
+                  .limit = r.limit};
+    const std::string typedContains = r.contains.value_or("");
+    for (const std::string_view typed : ContainedWords(typedContains))
+        p.typedWords.emplace_back(typed);
+    const std::size_t letters = PhraseLetterCount(p.letters);
+    if (letters == 0) throw UsageError{"phrase needs at least one letter"};
+    if (letters > kPhraseLetterLimit) {
+        throw UsageError{"phrase takes at most " + to_string(kPhraseLetterLimit) +
+                         " letters, not " + to_string(letters)};
+    }
+    CheckContained(p);
+    return p;
+}
+
+// Each word that --contains names must be in the word list; the engine would find nothing.
+void RefuseUnknownWords(const WordIndex& index, const PhraseAsked& p) {
+    const std::vector<std::string_view> words = ContainedWords(p.contains);
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (index.Rank(words[i])) continue;
+        throw UsageError{"--contains " + p.typedWords[i] + ": no such word in the word list"};
+    }
+}
+
+// One line: "before:" or "after:", then each character with a blank before it.
+std::string HooksLine(std::string_view side, std::string_view characters) {
+    std::string line(side);
+    for (const char c : characters) {
+        line += ' ';
+        line += c;
+    }
+    return line;
+}
+
+}  // namespace
+
+Job SpellJob(const Request& r, TerminalEncoding encoding) {
+    return [s = CheckedSpell(r, encoding)](std::string_view words, Output& out) {
+        const WordIndex index = IndexOf(words);
+        const SpellQuery query = s.Query();
+        if (s.count) return out.Line(to_string(CountSpelled(index, query)));
+        Spell(index, query, [&out](const SpelledWord& found) { out.Line(found.shown); });
+    };
+}
+
+Job PhraseJob(const Request& r, TerminalEncoding encoding) {
+    return [p = CheckedPhrase(r, encoding)](std::string_view words, Output& out) {
+        const WordIndex index = IndexOf(words);
+        RefuseUnknownWords(index, p);
+        // Millions of anagrams may take minutes, and a few may come seconds apart.
+        out.FlushAfter(kPhraseFlushInterval);
+        FindPhraseAnagrams(index, p.Query(), [&out](std::span<const std::string_view> anagram) {
+            for (std::size_t i = 0; i < anagram.size(); ++i) {
+                if (i > 0) out.Write(" ");
+                out.Write(anagram[i]);
+            }
+            out.Line("");
+            return true;
+        });
+    };
+}
+
+Job HooksJob(const Request& r, TerminalEncoding encoding) {
+    std::string word = FieldText(r.arguments[0], encoding);
+    if (word.empty()) throw UsageError{"hooks needs a word"};
+    return [word = std::move(word)](std::string_view words, Output& out) {
+        const Hooks hooks = FindHooks(IndexOf(words), word);
+        out.Line(HooksLine("before:", hooks.before));
+        out.Line(HooksLine("after:", hooks.after));
+    };
+}
+
+}  // namespace quorvel
