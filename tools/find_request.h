@@ -9,6 +9,7 @@
 
 #include "phrase.h"
 #include "query_rules.h"
+#include "spell.h"
 
 namespace quorvel {
 
@@ -46,10 +47,6 @@ struct Request {
     std::optional<int> minWordLength;  // --min-length
     std::optional<std::uint64_t> limit;
 };
-
-// The most characters a spell pool and its pattern may hold: as many as a phrase's letters, more
-// than any rack, and the bound of --min and --max.
-inline constexpr int kSpellTextLimit = static_cast<int>(kPhraseLetterLimit);
 
 // Takes the command line apart: the first word that is not an option is the command, the others
 // its arguments; "--" ends the options. Throws UsageError for an unknown option, a missing value,

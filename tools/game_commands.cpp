@@ -73,8 +73,7 @@ struct SpellAsked {
 // pool's length is the only one --all can find.
 void CheckAll(const SpellAsked& s) {
     if (s.pattern) {
-        const auto free =
-            static_cast<std::size_t>(std::count(s.pattern->begin(), s.pattern->end(), '?'));
+        const std::size_t free = FreeSquares(*s.pattern);
         if (free == s.pool.size()) return;
         throw UsageError{
             "--all with --pattern needs as many characters in POOL as ? in PATTERN, not " +

@@ -87,7 +87,7 @@ void Rack::TakeLengths(const SpellQuery& query) {
         pattern = *query.pattern;
         for (std::size_t i = 0; i < pattern.size(); ++i)
             if (pattern[i] != '?') fixed.push_back(i);
-        if (query.all && pattern.size() - fixed.size() != tiles) return;
+        if (query.all && FreeSquares(pattern) != tiles) return;
         shortest = std::max(shortest, pattern.size());
         longest = std::min(longest, pattern.size());
     } else {
@@ -201,6 +201,10 @@ std::size_t CountSpelled(const WordIndex& index, const SpellQuery& query) {
     ForEachSpelled(index, Rack(query),
                    [&count](std::string_view, std::span<const std::uint32_t>) { ++count; });
     return count;
+}
+
+std::size_t FreeSquares(std::string_view pattern) {
+    return static_cast<std::size_t>(std::count(pattern.begin(), pattern.end(), '?'));
 }
 
 }  // namespace quorvel
