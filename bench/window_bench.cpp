@@ -14,6 +14,8 @@
 #include "big_words.h"
 #include "fake_clipboard.h"
 #include "form_main.h"
+#include "pools.h"
+#include "private_runtime_dir.h"
 #include "qt_clipboard.h"
 #include "recording_dialogs.h"
 #include "shuffled_words.h"
@@ -22,7 +24,8 @@ namespace {
 
 using namespace quorvel;
 
-constexpr const char* kTwentyLetters = "ABCDEFGHILMNOPRSTUWY";
+using pools::kThursday;
+using pools::kTwentyLetters;
 
 struct OpenWindow {
     fakes::RecordingDialogs dialogs;
@@ -98,10 +101,10 @@ void RepaintAlone(benchmark::State& state) {
 }
 BENCHMARK(RepaintAlone)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_CAPTURE(Keystroke, THURSDAY, "THURSDAY", Drawn::Whole)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Keystroke, THURSDAY, kThursday, Drawn::Whole)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Keystroke, twenty_letters, kTwentyLetters, Drawn::Whole)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Keystroke, THURSDAY_changed_parts, "THURSDAY", Drawn::Changed)
+BENCHMARK_CAPTURE(Keystroke, THURSDAY_changed_parts, kThursday, Drawn::Changed)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Keystroke, twenty_letters_changed_parts, kTwentyLetters, Drawn::Changed)
     ->Unit(benchmark::kMillisecond);
@@ -151,15 +154,16 @@ void KeystrokeOverBigList(benchmark::State& state, const char* pool) {
     KeystrokeIn(*w, state, pool, Drawn::Changed);
     state.counters["words"] = w->form->WordLists()[WordListSet::kDictionary].Count();
 }
-BENCHMARK_CAPTURE(KeystrokeOverBigList, THURSDAY, "THURSDAY")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(KeystrokeOverBigList, THURSDAY, kThursday)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(KeystrokeOverBigList, twenty_letters, kTwentyLetters)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    // The window is drawn off screen; no display is needed.
+    // The window is drawn off screen; no display is needed, nor a session's runtime directory.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    const quorvel::support::PrivateRuntimeDir runtimeDir;
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
