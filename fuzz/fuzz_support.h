@@ -1,5 +1,5 @@
 // What the fuzz targets share: a check that stops the run with a message libFuzzer shows beside the
-// input that broke it, and the list helpers and plain line splitter of tests/support.
+// input that broke it, and the list functions and plain line splitter of tests/support.
 #pragma once
 
 #include <cstdio>

@@ -1,7 +1,7 @@
 // A runtime directory of its own for a Qt program under test or benchmark, where the session gives
 // none (XDG_RUNTIME_DIR unset, as under ctest from a plain console, a container or ssh). Without
-// one Qt warns "XDG_RUNTIME_DIR not set" at every start and falls back to a directory in /tmp
-// that every such run shares.
+// one Qt warns "XDG_RUNTIME_DIR not set" at every start and falls back to a directory in the
+// system's temporary folder that every such run shares.
 #pragma once
 
 #include <QByteArray>
