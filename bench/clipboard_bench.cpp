@@ -19,6 +19,7 @@
 #include "big_words.h"
 #include "dictionary.h"
 #include "fake_clipboard.h"
+#include "pools.h"
 #include "session.h"
 #include "shuffled_words.h"
 
@@ -28,7 +29,8 @@ using namespace quorvel;
 
 std::string gWordsPath = BigWordsPath();
 
-constexpr const char* kTwentyLetters = "ABCDEFGHILMNOPRSTUWY";
+using pools::kThursday;
+using pools::kTwentyLetters;
 
 // UTF-8 as the clipboard gives it to the program: a character up to U+00FF as its Latin-1 byte,
 // any other as "?". Characters up to U+07FF take two bytes; every longer one is beyond Latin-1.
@@ -150,10 +152,10 @@ void Keystroke(benchmark::State& state, const char* pool, bool byLastLetter) {
         static_cast<double>(std::count(found->grouped.begin(), found->grouped.end(), '\n'));
 }
 
-BENCHMARK_CAPTURE(FirstKeystrokeAfterLoad, THURSDAY, "THURSDAY")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FirstKeystrokeAfterLoad, THURSDAY, kThursday)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(FirstKeystrokeAfterLoad, twenty_letters, kTwentyLetters)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Keystroke, THURSDAY, "THURSDAY", false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Keystroke, THURSDAY, kThursday, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Keystroke, twenty_letters, kTwentyLetters, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Keystroke, twenty_letters_by_last, kTwentyLetters, true)
     ->Unit(benchmark::kMillisecond);

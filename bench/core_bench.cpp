@@ -8,6 +8,7 @@
 #include "anagram.h"
 #include "dictionary.h"
 #include "plain_finder.h"
+#include "pools.h"
 #include "session.h"
 #include "word_search.h"
 
@@ -15,7 +16,8 @@ namespace {
 
 using namespace quorvel;
 
-constexpr const char* kTwentyLetters = "ABCDEFGHILMNOPRSTUWY";
+using pools::kThursday;
+using pools::kTwentyLetters;
 
 // The built-in list in a session, as the window holds it, and twelve lists of its own for the plain
 // finder.
@@ -69,8 +71,8 @@ void PlainFindAnagramsBench(benchmark::State& state, const char* pool, bool byLa
     }
 }
 
-BENCHMARK_CAPTURE(FindAnagramsBench, THURSDAY, "THURSDAY", false)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(PlainFindAnagramsBench, THURSDAY, "THURSDAY", false)
+BENCHMARK_CAPTURE(FindAnagramsBench, THURSDAY, kThursday, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(PlainFindAnagramsBench, THURSDAY, kThursday, false)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(FindAnagramsBench, twenty_letters, kTwentyLetters, false)
     ->Unit(benchmark::kMicrosecond);
@@ -104,7 +106,7 @@ BENCHMARK(LoadBuiltInSessionBench)->Unit(benchmark::kMillisecond);
 void PatternSearchBench(benchmark::State& state) {
     const WordList& dictionary = BuiltIn().Dictionary();
     for (auto _ : state) {
-        auto found = PatternSearch("???????MENT", dictionary);
+        auto found = PatternSearch(pools::kPattern, dictionary);
         std::string text = LinesText(*found);
         benchmark::DoNotOptimize(text);
     }

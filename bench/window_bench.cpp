@@ -17,6 +17,8 @@
 #include "big_words.h"
 #include "fake_clipboard.h"
 #include "form_main.h"
+#include "pools.h"
+#include "private_runtime_dir.h"
 #include "qt_clipboard.h"
 #include "recording_dialogs.h"
 #include "shuffled_words.h"
@@ -26,7 +28,8 @@ namespace {
 
 using namespace quorvel;
 
-constexpr const char* kTwentyLetters = "ABCDEFGHILMNOPRSTUWY";
+using pools::kThursday;
+using pools::kTwentyLetters;
 
 struct OpenWindow {
     fakes::RecordingDialogs dialogs;
@@ -103,10 +106,10 @@ void RepaintAlone(benchmark::State& state) {
 }
 BENCHMARK(RepaintAlone)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_CAPTURE(Keystroke, THURSDAY, "THURSDAY", Drawn::Whole)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Keystroke, THURSDAY, kThursday, Drawn::Whole)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Keystroke, twenty_letters, kTwentyLetters, Drawn::Whole)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Keystroke, THURSDAY_changed_parts, "THURSDAY", Drawn::Changed)
+BENCHMARK_CAPTURE(Keystroke, THURSDAY_changed_parts, kThursday, Drawn::Changed)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Keystroke, twenty_letters_changed_parts, kTwentyLetters, Drawn::Changed)
     ->Unit(benchmark::kMillisecond);
@@ -156,7 +159,7 @@ void KeystrokeOverBigList(benchmark::State& state, const char* pool) {
     KeystrokeIn(*w, state, pool, Drawn::Changed);
     state.counters["words"] = w->form->WordLists()[WordListSet::kDictionary].Count();
 }
-BENCHMARK_CAPTURE(KeystrokeOverBigList, THURSDAY, "THURSDAY")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(KeystrokeOverBigList, THURSDAY, kThursday)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(KeystrokeOverBigList, twenty_letters, kTwentyLetters)
     ->Unit(benchmark::kMillisecond);
 
@@ -212,15 +215,16 @@ void KeystrokeOverDroppedBigList(benchmark::State& state, const char* pool) {
     KeystrokeIn(*gDroppedListWindow, state, pool, Drawn::Changed);
     state.counters["words"] = dropped.Count();
 }
-BENCHMARK_CAPTURE(KeystrokeOverDroppedBigList, THURSDAY, "THURSDAY")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(KeystrokeOverDroppedBigList, THURSDAY, kThursday)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(KeystrokeOverDroppedBigList, twenty_letters, kTwentyLetters)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    // The window is drawn off screen; no display is needed.
+    // The window is drawn off screen; no display is needed, nor a session's runtime directory.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    const quorvel::support::PrivateRuntimeDir runtimeDir;
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

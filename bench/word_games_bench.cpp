@@ -11,6 +11,7 @@
 #include "dictionary.h"
 #include "hooks.h"
 #include "phrase.h"
+#include "pools.h"
 #include "spell.h"
 #include "word_index.h"
 
@@ -42,7 +43,10 @@ void BuildIndexBench(benchmark::State& state) {
 }
 BENCHMARK(BuildIndexBench)->Unit(benchmark::kMillisecond);
 
-SpellQuery Rack(const char* pool, const char* pattern = nullptr) {
+// The twenty letters of the letter field's longest pool, and two blanks.
+const std::string kTwentyLettersTwoBlanks = std::string(pools::kTwentyLetters) + "??";
+
+SpellQuery Rack(std::string_view pool, const char* pattern = nullptr) {
     SpellQuery query;
     query.pool = pool;
     query.blanks = true;
@@ -80,11 +84,11 @@ BENCHMARK_CAPTURE(SpellBench, seven_letters_and_two_blanks, Rack("RETAINS??"))
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(SpellBench, pool_of_twenty_two_blanks, Rack("ABCDEHILMNOPRSTUWY??"))
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(SpellBench, twenty_letters_and_two_blanks, Rack("ABCDEFGHILMNOPRSTUWY??"))
+BENCHMARK_CAPTURE(SpellBench, twenty_letters_and_two_blanks, Rack(kTwentyLettersTwoBlanks))
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(CountSpelledBench, seven_letters_and_two_blanks, Rack("RETAINS??"))
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(CountSpelledBench, twenty_letters_and_two_blanks, Rack("ABCDEFGHILMNOPRSTUWY??"))
+BENCHMARK_CAPTURE(CountSpelledBench, twenty_letters_and_two_blanks, Rack(kTwentyLettersTwoBlanks))
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(SpellBench, pattern_three_fixed_rack_of_seven, Rack("ENDSTAL", "?R???I?G"))
     ->Unit(benchmark::kMicrosecond);

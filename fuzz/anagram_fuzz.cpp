@@ -1,7 +1,7 @@
 // The anagram finder against the plain finder: any pool, both orders, over a dictionary loaded from
 // the input as the clipboard loads it and over lists built with Add (any bytes but CR, LF and NUL,
-// which no item holds; unsorted and sorted). The three texts and every length group must agree,
-// items and Sorted flag.
+// which no item holds; unsorted and sorted). The three texts, fresh and reused, and every length
+// group must agree, items and Sorted flag.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstddef>
@@ -10,8 +10,8 @@
 
 #include "anagram.h"
 #include "dictionary.h"
+#include "finder_agreement.h"
 #include "fuzz_support.h"
-#include "plain_finder.h"
 
 namespace {
 
@@ -19,16 +19,10 @@ using namespace quorvel;
 using namespace quorvel::fuzz;
 
 void CheckSameAsPlain(const std::string& pool, bool byLastLetter, const WordList& dictionary,
-                      WordListSet& fast, WordListSet& plain) {
-    const AnagramLists a = FindAnagrams(pool, byLastLetter, AnagramSummary(dictionary), fast);
-    const AnagramLists b = reference::PlainFindAnagrams(pool, byLastLetter, dictionary, plain);
-    Check(a.grouped == b.grouped, "grouped lists agree");
-    Check(a.total == b.total, "totals agree");
-    Check(a.flowed == b.flowed, "flowed lists agree");
-    for (int n = WordListSet::kFirstGroup; n <= WordListSet::kLastGroup; ++n) {
-        Check(ItemsOf(fast[n]) == ItemsOf(plain[n]), "length groups hold the same items");
-        Check(fast[n].Sorted() == plain[n].Sorted(), "length groups are left as sorted");
-    }
+                      reference::FinderAgreement& agreement) {
+    const std::string difference =
+        agreement.Disagreement(pool, byLastLetter, dictionary, AnagramSummary(dictionary));
+    Check(difference.empty(), difference.c_str());
 }
 
 }  // namespace
@@ -46,14 +40,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     WordList loaded;
     ReplaceWords(loaded, in.ConsumeRemainingBytesAsString());
 
-    // The groups are reused from run to run, as the window reuses them, so that what one run
-    // leaves behind (unsorted groups after a run by last letter) meets the next.
-    WordListSet fast, plain;
-    CreateWordLists(fast);
-    CreateWordLists(plain);
+    // One checker for every run: the groups and texts are reused from run to run, as the window
+    // reuses them, so that what one run leaves behind (unsorted groups after a run by last letter)
+    // meets the next.
+    reference::FinderAgreement agreement;
     for (const WordList* dictionary : {&loaded, &added, &addedSorted}) {
         for (const bool byLast : {firstByLast, !firstByLast, firstByLast})
-            CheckSameAsPlain(pool, byLast, *dictionary, fast, plain);
+            CheckSameAsPlain(pool, byLast, *dictionary, agreement);
     }
     return 0;
 }

@@ -6,57 +6,34 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
-#include <QTabWidget>
 #include <QTest>
-#include <memory>
 #include <random>
 
-#include "form_main.h"
-#include "missing_resources.h"
+#include "dictionary.h"
+#include "line_splits.h"
+#include "list_items.h"
 #include "qt_clipboard.h"
-#include "recording_dialogs.h"
-
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
+#include "window_fixture.h"
 
 namespace {
 
 using namespace quorvel;
-using Items = std::vector<std::string>;
+using support::Items;
+using support::ItemsOf;
+using support::kAnagramPage;
+using support::kWordSearchPage;
 
-class HostileInput : public ::testing::Test {
+// The window over Qt's own clipboard, which another program fills.
+class HostileInput : public support::WindowFixture {
   protected:
-    void SetUp() override {
-        form_ = std::make_unique<TfrmAnagram>(Platform{dialogs_, ProgramResources(), clipboard_});
-        form_->show();
-        form_->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
-    }
-    void TearDown() override { form_.reset(); }
-
-    template <typename T>
-    T* Get(const char* name) {
-        return form_->findChild<T*>(QLatin1String(name));
-    }
-    QString Text(const char* label) { return Get<QLabel>(label)->text(); }
-    void Click(const char* button) { QTest::mouseClick(Get<QPushButton>(button), Qt::LeftButton); }
-    void Fill(const char* field, const QString& text) {
-        QLineEdit* edit = Get<QLineEdit>(field);
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Backspace);
-        QTest::keyClicks(edit, text);
-    }
+    Clipboard& WindowClipboard() override { return qtClipboard_; }
 
     // Puts `text` on the clipboard as another program would, and presses the load button.
     void LoadFromClipboard(const QString& text) {
         QGuiApplication::clipboard()->setText(text);
-        Get<QTabWidget>("PageControl")->setCurrentIndex(1);
+        ShowPage(kWordSearchPage);
         Click("btnloaddic");
     }
 
@@ -64,7 +41,7 @@ class HostileInput : public ::testing::Test {
     static Items Expected(const std::string& latin1) {
         WordList model;
         ReplaceWords(model, latin1);
-        return {model.Items().begin(), model.Items().end()};
+        return ItemsOf(model);
     }
 
     void ExpectLoaded(const Items& expected) {
@@ -73,26 +50,38 @@ class HostileInput : public ::testing::Test {
         ASSERT_EQ(dialogs_.messages.size(), 1);
         EXPECT_EQ(dialogs_.messages[0],
                   QStringLiteral("%1 words were entered").arg(expected.size()));
-        const WordList& dictionary = form_->WordLists()[1];
-        EXPECT_EQ(Items(dictionary.Items().begin(), dictionary.Items().end()), expected);
-        EXPECT_TRUE(dictionary.Sorted());
+        EXPECT_EQ(ItemsOf(Dictionary()), expected);
+        EXPECT_TRUE(Dictionary().Sorted());
         // The window goes on working over whatever was loaded.
-        Get<QTabWidget>("PageControl")->setCurrentIndex(0);
+        ShowPage(kAnagramPage);
         Fill("Edit1", QStringLiteral("tea"));
         EXPECT_TRUE(Text("Label1").startsWith(QLatin1String("Total= ")));
     }
 
-    fakes::RecordingDialogs dialogs_;
-    QtClipboard clipboard_;
-    std::unique_ptr<TfrmAnagram> form_;
+    QtClipboard qtClipboard_;
 };
+
+// Qt's clipboard and the load button split a text as every other load does
+// (support/line_splits.h).
+class HostileInputLines : public HostileInput,
+                          public ::testing::WithParamInterface<support::LineSplitCase> {};
+
+TEST_P(HostileInputLines, SplitThroughQtsClipboard) {
+    const std::string& text = GetParam().text;
+    LoadFromClipboard(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+    ExpectLoaded(GetParam().words);
+}
+
+INSTANTIATE_TEST_SUITE_P(LineBreaks, HostileInputLines,
+                         ::testing::ValuesIn(support::LineSplitCases()),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(HostileInput, OneLineOfTenMegabytes) {
     const std::string line(10'000'000, 'w');
     LoadFromClipboard(QString::fromLatin1(line));
     ExpectLoaded({std::string(10'000'000, 'W')});
     // The word search compares it by its first 255 characters.
-    Get<QTabWidget>("PageControl")->setCurrentIndex(1);
+    ShowPage(kWordSearchPage);
     Fill("Edit3", QStringLiteral("ww"));
     Click("Button5");
     EXPECT_EQ(Text("Label3"), QStringLiteral("Total=1"));
@@ -139,7 +128,7 @@ TEST_F(HostileInput, FieldsFullOfCharactersThatMatchNothing) {
     EXPECT_EQ(Text("Label2"), QStringLiteral("20"));
     EXPECT_EQ(Text("Label1"), QStringLiteral("Total= 22"));
 
-    Get<QTabWidget>("PageControl")->setCurrentIndex(1);
+    ShowPage(kWordSearchPage);
     for (const QChar c : {QLatin1Char('?'), QLatin1Char('\'')}) {
         Fill("Edit2", QString(30, c));
         EXPECT_EQ(Text("Label4"), QStringLiteral("30"));

@@ -13,6 +13,7 @@
 
 #include "dictionary.h"
 #include "latin1_text.h"
+#include "list_items.h"
 #include "qt_clipboard.h"
 
 namespace quorvel {
@@ -109,8 +110,7 @@ TEST(QtClipboard, DictionarySavedAndLoadedBackIsTheSame) {
 
     WordList loaded;
     EXPECT_EQ(LoadDictionary(loaded, clipboard), "61507 words were entered");
-    EXPECT_TRUE(std::equal(loaded.Items().begin(), loaded.Items().end(), dictionary.Items().begin(),
-                           dictionary.Items().end()));
+    EXPECT_TRUE(support::ItemsOf(loaded) == support::ItemsOf(dictionary));
 }
 
 }  // namespace

@@ -28,74 +28,36 @@
 #include <vector>
 
 #include "dialogs.h"
-#include "fake_clipboard.h"
 #include "form_main.h"
 #include "latin1_text.h"
+#include "line_splits.h"
+#include "list_items.h"
 #include "missing_resources.h"
+#include "pools.h"
 #include "query_rules.h"
-#include "recording_dialogs.h"
+#include "window_fixture.h"
 #include "word_search.h"
-
-// Readable failures.
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace {
 
 using namespace quorvel;
+using support::ItemsOf;
+using support::kAnagramPage;
+using support::kWordSearchPage;
 
 // A text of the core as a text box holds it: its lines separated by LF alone.
 QString TextBoxText(std::string_view text) {
     return FromLatin1(WithLfLineEnds(text));
 }
 
-class Window : public ::testing::Test {
+class Window : public support::WindowFixture {
   protected:
-    void Open(const ResourceLookup& resources = ProgramResources()) {
-        form_ = std::make_unique<TfrmAnagram>(Platform{dialogs_, resources, clipboard_});
-        form_->show();
-        form_->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
-    }
-    void SetUp() override { Open(); }
-    void TearDown() override { form_.reset(); }
-
-    template <typename T>
-    T* Get(const char* name) {
-        T* child = form_->findChild<T*>(QLatin1String(name));
-        EXPECT_NE(child, nullptr) << name;
-        return child;
-    }
-    QLineEdit* Edit(const char* name) { return Get<QLineEdit>(name); }
-    QString Text(const char* label) { return Get<QLabel>(label)->text(); }
-    QString Memo(const char* name) { return Get<QPlainTextEdit>(name)->toPlainText(); }
-
-    // Empties a field by keyboard, as a user would.
-    void ClearField(QLineEdit* field) {
-        field->setFocus();
-        field->selectAll();
-        QTest::keyClick(field, Qt::Key_Backspace);
-    }
-    void Type(QLineEdit* field, const QString& keys) {
-        field->setFocus();
-        QTest::keyClicks(field, keys);
-    }
-    void ShowPage(int index) { Get<QTabWidget>("PageControl")->setCurrentIndex(index); }
-
-    // The window's dictionary.
-    const WordList& Dictionary() { return form_->WordLists()[1]; }
-
     // What the finder gives for `pool` over the window's dictionary.
     AnagramLists Expected(const char* pool, bool byLastLetter) {
         WordListSet scratch;
         CreateWordLists(scratch);
         return FindAnagrams(pool, byLastLetter, AnagramSummary(Dictionary()), scratch);
     }
-
-    fakes::RecordingDialogs dialogs_;
-    fakes::FakeClipboard clipboard_;
-    std::unique_ptr<TfrmAnagram> form_;
 };
 
 TEST_F(Window, StartsWithTheLayoutsValuesAndTheDictionaryLoaded) {
@@ -129,7 +91,7 @@ TEST_F(Window, StartsWithTheLayoutsValuesAndTheDictionaryLoaded) {
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);  // the hourglass is gone once shown
     EXPECT_EQ(Dictionary().Count(), 61507);
     EXPECT_TRUE(Dictionary().Sorted());
-    for (int n = 2; n <= 12; ++n) {
+    for (int n = WordListSet::kFirstGroup; n <= WordListSet::kLastGroup; ++n) {
         EXPECT_EQ(form_->WordLists()[n].Count(), 0);
         EXPECT_TRUE(form_->WordLists()[n].Sorted());
         EXPECT_EQ(form_->WordLists()[n].DuplicatesPolicy(), Duplicates::Accept);
@@ -193,9 +155,9 @@ class KeyFilter : public Window, public ::testing::WithParamInterface<KeyCase> {
 
 TEST_P(KeyFilter, LetsThroughOnlyItsSet) {
     const KeyCase& c = GetParam();
-    for (const auto& [name, page, expected] : {std::tuple{"Edit1", 0, c.letterField},
-                                               {"Edit2", 1, c.letterField},
-                                               {"Edit3", 1, c.fragmentField}}) {
+    for (const auto& [name, page, expected] : {std::tuple{"Edit1", kAnagramPage, c.letterField},
+                                               {"Edit2", kWordSearchPage, c.letterField},
+                                               {"Edit3", kWordSearchPage, c.fragmentField}}) {
         ShowPage(page);
         QLineEdit* field = Edit(name);
         ClearField(field);
@@ -252,15 +214,16 @@ TEST_F(Window, CtrlBackspaceDeletesNothingAndBackspaceOneCharacter) {
         Qt::KeyboardModifiers modifiers;
         const char* after;  // from "AB'CD"
     };
-    for (const auto& [field, page] : {std::pair{"Edit1", 0}, {"Edit2", 1}, {"Edit3", 1}}) {
+    for (const auto& [field, page] : {std::pair{"Edit1", kAnagramPage},
+                                      {"Edit2", kWordSearchPage},
+                                      {"Edit3", kWordSearchPage}}) {
         ShowPage(page);
         for (const BackspaceCase& c :
              {BackspaceCase{"Backspace", kNone, "AB'C"},
               {"Shift+Backspace", kShift, "AB'C"},
               {"Ctrl+Backspace", Qt::ControlModifier, "AB'CD"},
               {"Ctrl+Shift+Backspace", Qt::ControlModifier | kShift, "AB'CD"}}) {
-            ClearField(Edit(field));
-            Type(Edit(field), QStringLiteral("ab'cd"));
+            Fill(field, QStringLiteral("ab'cd"));
             Press(Edit(field), {Qt::Key_Backspace, c.modifiers, u"\b"});
             EXPECT_EQ(Edit(field)->text(), QLatin1String(c.after)) << field << " " << c.name;
         }
@@ -287,7 +250,7 @@ TEST_F(Window, AccentedLettersAndCharactersOutsideLatin1AreRefused) {
 }
 
 TEST_F(Window, InputMethodTextIsFilteredToo) {
-    ShowPage(1);
+    ShowPage(kWordSearchPage);
     QLineEdit* field = Edit("Edit3");
     ClearField(field);
     QInputMethodEvent commit;
@@ -413,7 +376,9 @@ class Undo : public Window, public ::testing::WithParamInterface<std::tuple<Undo
 // and Ctrl+Shift+Z walk the same steps as they do after the same letters in upper case.
 TEST_P(Undo, WalksBackAndForthWhateverCaseTheLettersCameIn) {
     const auto& [c, lowerCase] = GetParam();
-    for (const auto& [name, page] : {std::pair{"Edit1", 0}, {"Edit2", 1}, {"Edit3", 1}}) {
+    for (const auto& [name, page] : {std::pair{"Edit1", kAnagramPage},
+                                     {"Edit2", kWordSearchPage},
+                                     {"Edit3", kWordSearchPage}}) {
         ShowPage(page);
         QLineEdit* field = Edit(name);
         field->setText(QStringLiteral("QQ"));  // a fresh history, as at start
@@ -524,8 +489,8 @@ TEST_F(Window, InteractiveModeRerunsTheFinderWhileTwoOrMoreCharactersRemain) {
 TEST_F(Window, TheLongestPoolsListsReadBackWholeAndScrollOverEveryLine) {
     QLineEdit* field = Edit("Edit1");
     ClearField(field);
-    Type(field, QStringLiteral("abcdefghilmnoprstuwy"));
-    const AnagramLists found = Expected("ABCDEFGHILMNOPRSTUWY", false);
+    Type(field, QString::fromLatin1(pools::kTwentyLetters).toLower());
+    const AnagramLists found = Expected(pools::kTwentyLetters, false);
     EXPECT_EQ(Memo("Memo1"), TextBoxText(found.grouped));
     EXPECT_EQ(Memo("Memo2"), TextBoxText(found.flowed));
     const int lines = static_cast<int>(Memo("Memo1").count(QLatin1Char('\n')));
@@ -544,7 +509,7 @@ TEST_F(Window, WithoutInteractiveModeOnlyTheButtonAndTheSortBoxRunTheFinder) {
     EXPECT_EQ(Text("Label1"), QStringLiteral("Total words found"));
     EXPECT_TRUE(Memo("Memo1").isEmpty());
 
-    QTest::mouseClick(Get<QPushButton>("Button2"), Qt::LeftButton);
+    Click("Button2");
     EXPECT_EQ(Text("Label1"), QStringLiteral("Total= 27"));
 
     // The sort box runs the finder with the current letters, even with fewer than two.
@@ -557,7 +522,7 @@ TEST_F(Window, WithoutInteractiveModeOnlyTheButtonAndTheSortBoxRunTheFinder) {
 }
 
 TEST_F(Window, PatternLengthIsCountedAndStartsNothing) {
-    ShowPage(1);
+    ShowPage(kWordSearchPage);
     QLineEdit* field = Edit("Edit2");
     ClearField(field);
     Type(field, QStringLiteral("ab?"));
@@ -569,11 +534,12 @@ TEST_F(Window, PatternLengthIsCountedAndStartsNothing) {
 // --- The word search page ---------------------------------------------------------------------
 
 TEST_F(Window, PatternAndFragmentSearchesFillTheListAndTheTotal) {
-    ShowPage(1);
-    QTest::mouseClick(Get<QPushButton>("Button4"), Qt::LeftButton);
-    EXPECT_EQ(Memo("Memo3"), TextBoxText(LinesText(*PatternSearch("???????MENT", Dictionary()))));
+    ShowPage(kWordSearchPage);
+    Click("Button4");
+    // The fields' texts at start-up.
+    EXPECT_EQ(Memo("Memo3"), TextBoxText(LinesText(*PatternSearch(pools::kPattern, Dictionary()))));
     EXPECT_TRUE(Memo("Memo3").startsWith(QStringLiteral("ABANDONMENT\nABRIDGEMENT\n")));
-    const auto patternTotal = PatternSearch("???????MENT", Dictionary())->size();
+    const auto patternTotal = PatternSearch(pools::kPattern, Dictionary())->size();
     EXPECT_EQ(Text("Label3"), QStringLiteral("Total=%1").arg(patternTotal));
 
     // The radio items in their order, and the kinds of search they choose.
@@ -583,25 +549,22 @@ TEST_F(Window, PatternAndFragmentSearchesFillTheListAndTheTotal) {
         {"rgoption2", FragmentKind::BeginsWith}};
     for (const auto& [item, kind] : items) {
         QTest::mouseClick(Get<QRadioButton>(item), Qt::LeftButton);
-        QTest::mouseClick(Get<QPushButton>("Button5"), Qt::LeftButton);
-        const auto found = FragmentSearch("MENTS", kind, Dictionary());
+        Click("Button5");
+        const auto found = FragmentSearch(pools::kFragment, kind, Dictionary());
         EXPECT_EQ(Memo("Memo3"), TextBoxText(LinesText(*found))) << item;
         EXPECT_EQ(Text("Label3"), QStringLiteral("Total=%1").arg(found->size())) << item;
     }
 }
 
 TEST_F(Window, ASearchThatDoesNotRunLeavesTheResultsAsTheyWere) {
-    ShowPage(1);
-    QTest::mouseClick(Get<QPushButton>("Button4"), Qt::LeftButton);
+    ShowPage(kWordSearchPage);
+    Click("Button4");
     const QString memo = Memo("Memo3");
     const QString total = Text("Label3");
     for (const char* field : {"Edit2", "Edit3"}) {
         for (const QString& input : {QString(), QStringLiteral("e")}) {
-            ClearField(Edit(field));
-            Type(Edit(field), input);
-            QTest::mouseClick(
-                Get<QPushButton>(std::string_view(field) == "Edit2" ? "Button4" : "Button5"),
-                Qt::LeftButton);
+            Fill(field, input);
+            Click(std::string_view(field) == "Edit2" ? "Button4" : "Button5");
             EXPECT_EQ(Memo("Memo3"), memo) << field;
             EXPECT_EQ(Text("Label3"), total) << field;
         }
@@ -609,12 +572,12 @@ TEST_F(Window, ASearchThatDoesNotRunLeavesTheResultsAsTheyWere) {
 }
 
 TEST_F(Window, AFragmentSearchWithNoKindChosenFindsNothing) {
-    ShowPage(1);
+    ShowPage(kWordSearchPage);
     for (const char* name : {"rgoption0", "rgoption1", "rgoption2"}) {
         Get<QRadioButton>(name)->setAutoExclusive(false);
         Get<QRadioButton>(name)->setChecked(false);
     }
-    QTest::mouseClick(Get<QPushButton>("Button5"), Qt::LeftButton);
+    Click("Button5");
     EXPECT_EQ(Memo("Memo3"), QString());
     EXPECT_EQ(Text("Label3"), QStringLiteral("Total=0"));
 }
@@ -722,8 +685,8 @@ TEST_F(Window, TextBoxFramesAreDrawnWhole) {
     const int frameAtMost = std::min(qGray(palette.color(QPalette::Window).rgb()),
                                      qGray(palette.color(QPalette::Base).rgb())) -
                             24;
-    for (const auto& [page, memos] :
-         {std::pair{0, std::vector{"Memo1", "Memo2"}}, {1, std::vector{"Memo3"}}}) {
+    for (const auto& [page, memos] : {std::pair{kAnagramPage, std::vector{"Memo1", "Memo2"}},
+                                      {kWordSearchPage, std::vector{"Memo3"}}}) {
         ShowPage(page);
         QApplication::processEvents();
         const QImage shot = form_->grab().toImage();
@@ -761,18 +724,18 @@ TEST_F(Window, MissingWordListIsReportedAndTheWindowStillWorks) {
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_EQ(Dictionary().Count(), 0);
     EXPECT_FALSE(Dictionary().Sorted());
-    QTest::mouseClick(Get<QPushButton>("Button2"), Qt::LeftButton);
+    Click("Button2");
     EXPECT_EQ(Text("Label1"), QStringLiteral("Total= 22"));
     EXPECT_EQ(dialogs_.errors.size(), 1);
 }
 
 TEST_F(Window, AnErrorInAHandlerIsShownAndTheProgramGoesOn) {
     form_->WordLists().FreeLists();  // the finder now has no lists to work on
-    QTest::mouseClick(Get<QPushButton>("Button2"), Qt::LeftButton);
+    Click("Button2");
     ASSERT_EQ(dialogs_.errors.size(), 1);
     EXPECT_EQ(dialogs_.errors[0], QStringLiteral("Word list 2 does not exist."));
     form_->WordLists().CreateLists();
-    QTest::mouseClick(Get<QPushButton>("Button2"), Qt::LeftButton);
+    Click("Button2");
     EXPECT_EQ(Text("Label1"), QStringLiteral("Total= 22"));
     EXPECT_EQ(dialogs_.errors.size(), 1);
 }
@@ -789,7 +752,7 @@ TEST_F(Window, TwoWindowsSideBySideEachWithItsOwnLists) {
     second->show();
     second->findChild<QPushButton*>(QStringLiteral("btnloaddic"))->click();
     EXPECT_EQ(secondDialogs.messages, QStringList{QStringLiteral("3 words were entered")});
-    EXPECT_EQ(second->WordLists()[1].Count(), 3);
+    EXPECT_EQ(second->WordLists()[WordListSet::kDictionary].Count(), 3);
     EXPECT_EQ(Dictionary().Count(), 61507);
 
     second->findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(QStringLiteral("LOOP"));
@@ -797,14 +760,12 @@ TEST_F(Window, TwoWindowsSideBySideEachWithItsOwnLists) {
               QStringLiteral("Total= 25"));
     form_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
-    ClearField(Edit("Edit1"));
-    Type(Edit("Edit1"), QStringLiteral("loop"));
+    Fill("Edit1", QStringLiteral("loop"));
     EXPECT_EQ(Text("Label1"), QString::fromStdString(Expected("LOOP", false).total));
     EXPECT_NE(Text("Label1"), QStringLiteral("Total= 25"));
 
     second.reset();
-    ClearField(Edit("Edit1"));
-    Type(Edit("Edit1"), QStringLiteral("tea"));
+    Fill("Edit1", QStringLiteral("tea"));
     EXPECT_EQ(Text("Label1"), QStringLiteral("Total= 27"));
     EXPECT_EQ(Dictionary().Count(), 61507);
     EXPECT_TRUE(dialogs_.errors.isEmpty());
@@ -814,8 +775,8 @@ TEST_F(Window, TwoWindowsSideBySideEachWithItsOwnLists) {
 // --- The clipboard exchange ---------------------------------------------------------------------
 
 TEST_F(Window, SaveCopiesTheDictionaryAndSaysSo) {
-    ShowPage(1);
-    QTest::mouseClick(Get<QPushButton>("btnsavedic"), Qt::LeftButton);
+    ShowPage(kWordSearchPage);
+    Click("btnsavedic");
     ASSERT_EQ(clipboard_.TextsSet().size(), 1u);
     EXPECT_EQ(clipboard_.TextsSet()[0], Dictionary().Text());
     EXPECT_EQ(clipboard_.TextsSet()[0].size(), 634837u);
@@ -824,43 +785,59 @@ TEST_F(Window, SaveCopiesTheDictionaryAndSaysSo) {
 }
 
 TEST_F(Window, LoadReplacesTheDictionaryForEveryLaterSearch) {
-    ShowPage(1);
-    QTest::mouseClick(Get<QPushButton>("Button4"), Qt::LeftButton);  // a result from the old list
+    ShowPage(kWordSearchPage);
+    Click("Button4");  // a result from the old list
     const QString before = Memo("Memo3");
     clipboard_.HoldText("tea\r\nate\r\ncat\r\nmoment\r\ntea\r\n");
-    QTest::mouseClick(Get<QPushButton>("btnloaddic"), Qt::LeftButton);
+    Click("btnloaddic");
     EXPECT_EQ(dialogs_.messages, QStringList{QStringLiteral("5 words were entered")});
     EXPECT_EQ(Memo("Memo3"), before);  // nothing on the screen is redone
 
-    ClearField(Edit("Edit2"));
-    Type(Edit("Edit2"), QStringLiteral("??????"));
-    QTest::mouseClick(Get<QPushButton>("Button4"), Qt::LeftButton);
+    Fill("Edit2", QStringLiteral("??????"));
+    Click("Button4");
     EXPECT_EQ(Memo("Memo3"), QStringLiteral("MOMENT\n"));
-    ShowPage(0);
-    ClearField(Edit("Edit1"));
-    Type(Edit("Edit1"), QStringLiteral("tea"));
+    ShowPage(kAnagramPage);
+    Fill("Edit1", QStringLiteral("tea"));
     EXPECT_EQ(Memo("Memo1"), TextBoxText(Expected("TEA", false).grouped));
     EXPECT_EQ(Text("Label1"), QStringLiteral("Total= 25"));  // ATE, TEA, TEA
 }
 
+// The load button splits the clipboard's text as every other load does (support/line_splits.h).
+class LoadButton : public Window, public ::testing::WithParamInterface<support::LineSplitCase> {};
+
+TEST_P(LoadButton, SplitsTheClipboardsTextIntoWords) {
+    const support::LineSplitCase& c = GetParam();
+    ShowPage(kWordSearchPage);
+    clipboard_.HoldText(c.text);
+    Click("btnloaddic");
+    EXPECT_EQ(dialogs_.messages,
+              QStringList{QStringLiteral("%1 words were entered").arg(c.words.size())});
+    EXPECT_EQ(ItemsOf(Dictionary()), c.words);
+    EXPECT_TRUE(Dictionary().Sorted());
+    EXPECT_TRUE(dialogs_.errors.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(LineBreaks, LoadButton, ::testing::ValuesIn(support::LineSplitCases()),
+                         [](const auto& info) { return info.param.name; });
+
 TEST_F(Window, LoadWithoutTextOnTheClipboardDoesNothing) {
-    ShowPage(1);
+    ShowPage(kWordSearchPage);
     const std::string before = Dictionary().Text();
     clipboard_.HoldNoText();
-    QTest::mouseClick(Get<QPushButton>("btnloaddic"), Qt::LeftButton);
+    Click("btnloaddic");
     EXPECT_TRUE(dialogs_.messages.isEmpty());
     EXPECT_TRUE(dialogs_.errors.isEmpty());
     EXPECT_EQ(Dictionary().Text(), before);
 }
 
 TEST_F(Window, AClipboardThatCannotBeOpenedChangesNothing) {
-    ShowPage(1);
+    ShowPage(kWordSearchPage);
     const std::string before = Dictionary().Text();
     clipboard_.HoldText("cat\n");
     clipboard_.FailOnGet();
-    QTest::mouseClick(Get<QPushButton>("btnloaddic"), Qt::LeftButton);
+    Click("btnloaddic");
     clipboard_.FailOnSet();
-    QTest::mouseClick(Get<QPushButton>("btnsavedic"), Qt::LeftButton);
+    Click("btnsavedic");
     EXPECT_EQ(dialogs_.errors, (QStringList{QStringLiteral("Cannot open clipboard."),
                                             QStringLiteral("Cannot open clipboard.")}));
     EXPECT_TRUE(dialogs_.messages.isEmpty());
@@ -872,13 +849,12 @@ TEST_F(Window, WithoutTheWordListALoadFromTheClipboardMakesItUsable) {
     form_.reset();
     const fakes::MissingResources missing;
     Open(missing);
-    ShowPage(1);
+    ShowPage(kWordSearchPage);
     clipboard_.HoldText("loop\npolo\npool\n");
-    QTest::mouseClick(Get<QPushButton>("btnloaddic"), Qt::LeftButton);
+    Click("btnloaddic");
     EXPECT_EQ(dialogs_.messages, QStringList{QStringLiteral("3 words were entered")});
-    ShowPage(0);
-    ClearField(Edit("Edit1"));
-    Type(Edit("Edit1"), QStringLiteral("loop"));
+    ShowPage(kAnagramPage);
+    Fill("Edit1", QStringLiteral("loop"));
     EXPECT_EQ(Text("Label1"), QStringLiteral("Total= 25"));
 }
 

@@ -7,17 +7,17 @@
 
 #include "anagram.h"
 #include "dictionary.h"
-#include "plain_finder.h"
+#include "finder_agreement.h"
+#include "list_items.h"
+#include "pools.h"
+#include "printable.h"
 #include "session.h"
 
 namespace quorvel {
 namespace {
 
-using Items = std::vector<std::string>;
-
-Items ItemsOf(const WordList& list) {
-    return {list.Items().begin(), list.Items().end()};
-}
+using support::Items;
+using support::ItemsOf;
 
 // A session with the built-in word list or with the lines of `text`.
 class Lists {
@@ -88,7 +88,7 @@ TEST(AnagramFinder, EmptyOrOneLetterPoolGivesOnlyTheHeaders) {
 TEST(AnagramFinder, BuiltInListAnchors) {
     Lists lists;
     // The start-up pool: ordinary words only, and none of eight letters (Thursday is a name).
-    const AnagramLists thursday = lists.Find("THURSDAY");
+    const AnagramLists thursday = lists.Find(pools::kThursday);
     EXPECT_TRUE(thursday.grouped.starts_with(
         "2) \r\nAD\r\nAH\r\nAS\r\nAT\r\nHA\r\nSH\r\nUH\r\nUS\r\n\r\n3) \r\n"));
     EXPECT_NE(
@@ -102,9 +102,10 @@ TEST(AnagramFinder, BuiltInListAnchors) {
     EXPECT_EQ(abbreviations.grouped.find("ABBREVIATIONS"), std::string::npos);
 
     // The longest pool the letter field takes; the pool is cut at 25 characters.
-    const AnagramLists twenty = lists.Find("ABCDEFGHILMNOPRSTUWY");
-    EXPECT_EQ(lists.Find(std::string("ABCDEFGHILMNOPRSTUWY") + "ZZZZZ" + "ABC").grouped,
-              lists.Find(std::string("ABCDEFGHILMNOPRSTUWY") + "ZZZZZ").grouped);
+    const std::string twentyLetters = pools::kTwentyLetters;
+    const AnagramLists twenty = lists.Find(twentyLetters);
+    EXPECT_EQ(lists.Find(twentyLetters + "ZZZZZ" + "ABC").grouped,
+              lists.Find(twentyLetters + "ZZZZZ").grouped);
     EXPECT_EQ(twenty.total, "Total= 11880");
     EXPECT_GT(twenty.grouped.size(), 95000u);
 }
@@ -115,6 +116,11 @@ struct FixtureCase {
     bool byLastLetter;
     std::string expected;  // the grouped text
 };
+
+void PrintTo(const FixtureCase& c, std::ostream* os) {
+    *os << c.name << ": pool " << support::Printable(c.pool)
+        << (c.byLastLetter ? " by last letter" : "");
+}
 
 // A small dictionary with the traps: repeated letters, a duplicate, "?" and "-", an accented
 // letter, items too short or too long, an empty item and a word that begins with a digit.
@@ -201,23 +207,10 @@ TEST(AnagramFinder, WritesTheTextsFromTheGroups) {
 
 // --- Agreement with the plain finder ------------------------------------------------------------
 
-// `reused` carries the texts of earlier runs, as the window's does from keystroke to keystroke.
-void ExpectSameAsPlain(WordListSet& fast, WordListSet& plain, const WordList& dictionary,
-                       const AnagramSummary& summary, const std::string& pool, bool byLast,
-                       AnagramLists& reused) {
-    const AnagramLists a = FindAnagrams(pool, byLast, summary, fast);
-    const AnagramLists b = reference::PlainFindAnagrams(pool, byLast, dictionary, plain);
-    ASSERT_EQ(a.grouped, b.grouped) << "pool \"" << pool << "\" byLast " << byLast;
-    ASSERT_EQ(a.total, b.total);
-    ASSERT_EQ(a.flowed, b.flowed);
-    FindAnagrams(pool, byLast, summary, fast, reused);
-    ASSERT_EQ(reused.grouped, b.grouped);
-    ASSERT_EQ(reused.total, b.total);
-    ASSERT_EQ(reused.flowed, b.flowed);
-    for (int n = 2; n <= 12; ++n) {
-        ASSERT_EQ(ItemsOf(fast[n]), ItemsOf(plain[n]));
-        ASSERT_EQ(fast[n].Sorted(), plain[n].Sorted());
-    }
+// The checker's finding as a test result: the first difference it found, if any.
+::testing::AssertionResult Agree(const std::string& disagreement) {
+    if (disagreement.empty()) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << disagreement;
 }
 
 std::string RandomText(std::mt19937& random, const std::string& alphabet, std::size_t longest) {
@@ -236,7 +229,8 @@ TEST(AnagramFinderAgreesWithPlainFinder, OnGeneratedDictionaries) {
                                      "AE\xC9\xE9"
                                      "a1)",
                                      "AAB\x80\xFF\x01", "AB)E"};
-    AnagramLists reused;
+    // One checker for every round: the texts and groups one dictionary leaves meet the next.
+    reference::FinderAgreement agreement;
     for (int round = 0; round < 375; ++round) {
         const std::string& alphabet = alphabets[round % 5];
         WordList dictionary;
@@ -246,12 +240,9 @@ TEST(AnagramFinderAgreesWithPlainFinder, OnGeneratedDictionaries) {
         // Sorted as the program keeps it, and now and then in any order, as a caller may pass it.
         if (round % 5 != 0) dictionary.SetSorted(true);
         const AnagramSummary summary(dictionary);
-        WordListSet fast, plain;
-        CreateWordLists(fast);
-        CreateWordLists(plain);
         for (int p = 0; p < 8; ++p) {
             const std::string pool = RandomText(random, alphabet + alphabet, 27);
-            ExpectSameAsPlain(fast, plain, dictionary, summary, pool, p % 2 == 1, reused);
+            ASSERT_TRUE(Agree(agreement.Disagreement(pool, p % 2 == 1, dictionary, summary)));
         }
     }
 }
@@ -260,18 +251,16 @@ TEST(AnagramFinderAgreesWithPlainFinder, OnTheBuiltInList) {
     const Lists builtIn;
     const WordList& dictionary = builtIn[WordListSet::kDictionary];
     const AnagramSummary summary(dictionary);
-    WordListSet fast, plain;
-    CreateWordLists(fast);
-    CreateWordLists(plain);
-    AnagramLists reused;
+    reference::FinderAgreement agreement;
     std::mt19937 random(11);
     const std::string letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZEEAIOSRT";
     for (int round = 0; round < 12; ++round) {
         const std::string pool = RandomText(random, letters, 22);
-        ExpectSameAsPlain(fast, plain, dictionary, summary, pool, round % 2 == 1, reused);
+        ASSERT_TRUE(Agree(agreement.Disagreement(pool, round % 2 == 1, dictionary, summary)));
     }
     for (const bool byLast : {false, true})
-        ExpectSameAsPlain(fast, plain, dictionary, summary, "ABCDEFGHILMNOPRSTUWY", byLast, reused);
+        EXPECT_TRUE(
+            Agree(agreement.Disagreement(pools::kTwentyLetters, byLast, dictionary, summary)));
 }
 
 }  // namespace

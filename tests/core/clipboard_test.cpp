@@ -14,16 +14,14 @@
 #include "dictionary.h"
 #include "fake_clipboard.h"
 #include "file_bytes.h"
+#include "list_items.h"
 
 namespace quorvel {
 namespace {
 
 using fakes::FakeClipboard;
-using Items = std::vector<std::string>;
-
-Items ItemsOf(const WordList& list) {
-    return {list.Items().begin(), list.Items().end()};
-}
+using support::Items;
+using support::ItemsOf;
 
 // A dictionary as the program holds it: upper case, sorted, ignoring duplicates.
 WordList SortedDictionary(std::string_view text) {
@@ -32,60 +30,7 @@ WordList SortedDictionary(std::string_view text) {
     return dictionary;
 }
 
-struct LoadCase {
-    std::string name;
-    std::string clipboardText;
-    Items items;
-    std::string message;
-};
-
-void PrintTo(const LoadCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
-class LoadFromClipboardText : public ::testing::TestWithParam<LoadCase> {};
-
-TEST_P(LoadFromClipboardText, ReplacesEveryItem) {
-    const LoadCase& c = GetParam();
-    WordList dictionary = SortedDictionary("old\r\nwords\r\n");
-    FakeClipboard clipboard(c.clipboardText);
-
-    const std::optional<std::string> message = LoadDictionary(dictionary, clipboard);
-
-    ASSERT_TRUE(message.has_value());
-    EXPECT_EQ(*message, c.message);
-    EXPECT_EQ(ItemsOf(dictionary), c.items);
-    EXPECT_TRUE(dictionary.Sorted());
-    EXPECT_EQ(dictionary.DuplicatesPolicy(), Duplicates::Ignore);
-    EXPECT_EQ(clipboard.Held(), c.clipboardText);  // a load leaves the clipboard alone
-    EXPECT_EQ(clipboard.SetCalls(), 0);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Texts, LoadFromClipboardText,
-    ::testing::Values(
-        LoadCase{"CrLf", "dog\r\ncat\r\n", {"CAT", "DOG"}, "2 words were entered"},
-        LoadCase{"LoneCr", "dog\rcat\r", {"CAT", "DOG"}, "2 words were entered"},
-        LoadCase{"LoneLf", "dog\ncat\n", {"CAT", "DOG"}, "2 words were entered"},
-        LoadCase{"LfCrGivesAnEmptyItem", "dog\n\rcat", {"", "CAT", "DOG"}, "3 words were entered"},
-        LoadCase{"NoFinalBreak", "dog\r\ncat", {"CAT", "DOG"}, "2 words were entered"},
-        LoadCase{"OnlyABreak", "\r\n", {""}, "1 words were entered"},
-        LoadCase{"EmptyText", "", {}, "0 words were entered"},
-        LoadCase{"NulEndsTheText",
-                 std::string("dog\r\ncat\0ant\r\n", 14),
-                 {"CAT", "DOG"},
-                 "2 words were entered"},
-        LoadCase{"BlanksKept", "ox  \r\n  ox\r\n", {"  OX", "OX  "}, "2 words were entered"},
-        LoadCase{"DuplicatesKept",
-                 "cat\r\ndog\r\ncat\r\n",
-                 {"CAT", "CAT", "DOG"},
-                 "3 words were entered"},
-        // a to z become capitals; Latin-1 accented letters, either case, stay as they were.
-        LoadCase{"LowerCaseAndAccented",
-                 "Zebra\r\ncaf\xE9\r\n\xC9tude\r\n\xE9t\xE9\r\n",
-                 {"CAF\xE9", "\xE9T\xE9", "\xC9TUDE", "ZEBRA"},
-                 "4 words were entered"}),
-    [](const auto& info) { return info.param.name; });
+// How a load splits the clipboard's text: line_splits_test.cpp, over the table every layer shares.
 
 TEST(LoadDictionary, WithoutTextChangesNothingAndSaysNothing) {
     WordList dictionary;

@@ -10,14 +10,13 @@
 #include <utility>
 #include <vector>
 
+#include "list_items.h"
+
 namespace quorvel {
 namespace {
 
-using Items = std::vector<std::string>;
-
-Items ItemsOf(const WordList& list) {
-    return {list.Items().begin(), list.Items().end()};
-}
+using support::Items;
+using support::ItemsOf;
 
 // A lookup that holds the blocks a test gives it.
 class FakeResources final : public ResourceLookup {
@@ -33,22 +32,26 @@ class FakeResources final : public ResourceLookup {
 };
 
 TEST(WordListSet, CreatesSortedGroupsAndAnUnsortedDictionary) {
+    constexpr int kDictionary = WordListSet::kDictionary;
+    constexpr int kFirstGroup = WordListSet::kFirstGroup;
+    constexpr int kLastGroup = WordListSet::kLastGroup;
     WordListSet lists;
-    EXPECT_FALSE(lists.Exists(1));
-    EXPECT_THROW((void)lists[2], std::logic_error);
+    EXPECT_FALSE(lists.Exists(kDictionary));
+    EXPECT_THROW((void)lists[kFirstGroup], std::logic_error);
     CreateWordLists(lists);
-    for (int n = 2; n <= 12; ++n) {
+    for (int n = kFirstGroup; n <= kLastGroup; ++n) {
         ASSERT_TRUE(lists.Exists(n));
         EXPECT_EQ(lists[n].Count(), 0);
         EXPECT_TRUE(lists[n].Sorted());
         EXPECT_EQ(lists[n].DuplicatesPolicy(), Duplicates::Accept);
     }
-    EXPECT_FALSE(lists[1].Sorted());
-    EXPECT_EQ(lists[1].DuplicatesPolicy(), Duplicates::Ignore);
+    EXPECT_FALSE(lists[kDictionary].Sorted());
+    EXPECT_EQ(lists[kDictionary].DuplicatesPolicy(), Duplicates::Ignore);
+    // Twelve slots, 1 to 12.
     EXPECT_FALSE(lists.Exists(0));
     EXPECT_FALSE(lists.Exists(13));
     FreeWordLists(lists);
-    for (int n = 1; n <= 12; ++n)
+    for (int n = kDictionary; n <= kLastGroup; ++n)
         EXPECT_FALSE(lists.Exists(n));
     FreeWordLists(lists);  // freeing again skips the empty slots
 }
@@ -99,34 +102,6 @@ TEST(BuiltInWords, TakesTheBlockByNameAndKind) {
     EXPECT_EQ(ItemsOf(dictionary),
               (Items{"CROSS", "CROSSBRED", "CROSS-BUN", "CROSSCHECK", "ZULU"}));
 }
-
-struct ReplaceCase {
-    std::string name;
-    std::string text;
-    Items items;
-};
-
-class ReplaceWordsFromText : public ::testing::TestWithParam<ReplaceCase> {};
-
-TEST_P(ReplaceWordsFromText, GivesTheseItems) {
-    WordList dictionary;
-    LoadBuiltInWords(dictionary, ProgramResources());
-    ReplaceWords(dictionary, GetParam().text);
-    EXPECT_EQ(ItemsOf(dictionary), GetParam().items);
-    EXPECT_TRUE(dictionary.Sorted());
-    EXPECT_EQ(dictionary.DuplicatesPolicy(), Duplicates::Ignore);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Texts, ReplaceWordsFromText,
-    ::testing::Values(
-        ReplaceCase{"DuplicatesKept", "cat\r\ndog\r\ncat\r\n", {"CAT", "CAT", "DOG"}},
-        ReplaceCase{"EmptyText", "", {}}, ReplaceCase{"OnlyABreak", "\r\n", {""}},
-        ReplaceCase{"LoneCrAndLf", "b\ra\nc", {"A", "B", "C"}},
-        ReplaceCase{"LfCrMakesAnEmptyItem", "b\n\ra", {"", "A", "B"}},
-        ReplaceCase{"NulEndsTheText", std::string("b\r\na\0c\r\n", 8), {"A", "B"}},
-        ReplaceCase{"BlanksKeptAccentsUnchanged", " ox \r\ncaf\xE9\r\n", {" OX ", "CAF\xE9"}}),
-    [](const auto& info) { return info.param.name; });
 
 // A text of some megabytes is sorted in two halves at once. Its lines are ones the word order has
 // to look at closely (accents, ligatures, hyphens and apostrophes, case, texts of seven letters and

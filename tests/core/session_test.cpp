@@ -21,17 +21,17 @@ std::string GroupThree(const std::string& words) {
 
 TEST(Session, CreatesTheTwelveListsAsTheProgramNeedsThem) {
     Session session;
-    EXPECT_THROW((void)session[1], std::logic_error);
+    EXPECT_THROW((void)session[WordListSet::kDictionary], std::logic_error);
     session.CreateLists();
-    EXPECT_EQ(session[1].Count(), 0);
-    EXPECT_FALSE(session[1].Sorted());
-    for (int n = 2; n <= 12; ++n) {
+    EXPECT_EQ(session[WordListSet::kDictionary].Count(), 0);
+    EXPECT_FALSE(session[WordListSet::kDictionary].Sorted());
+    for (int n = WordListSet::kFirstGroup; n <= WordListSet::kLastGroup; ++n) {
         EXPECT_TRUE(session[n].Sorted());
         EXPECT_EQ(session[n].DuplicatesPolicy(), Duplicates::Accept);
     }
     EXPECT_EQ(session.FindAnagrams("TEA", false).total, "Total= 22");
     session.FreeLists();
-    EXPECT_THROW((void)session[12], std::logic_error);
+    EXPECT_THROW((void)session[WordListSet::kLastGroup], std::logic_error);
     EXPECT_THROW(session.FindAnagrams("TEA", false), std::logic_error);
 }
 
@@ -52,7 +52,7 @@ TEST(Session, EveryLoadMakesTheFindersSummaryAnew) {
     EXPECT_EQ(session.FindAnagrams("TEA", false).grouped, GroupThree("ATE\r\n"));
 
     session.LoadBuiltInWords(ProgramResources());
-    EXPECT_EQ(session[1].Count(), 61507);
+    EXPECT_EQ(session[WordListSet::kDictionary].Count(), 61507);
     EXPECT_EQ(session.FindAnagrams("THURSDAY", false).total, "Total= 114");
 
     session.CreateLists();  // a new dictionary, empty

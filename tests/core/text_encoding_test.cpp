@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "dictionary.h"
+#include "list_items.h"
 #include "text_encoding.h"
 #include "wordlist.h"
 
@@ -217,8 +218,7 @@ TEST(DecodeWordListFile, GivesTheLinesThatTheLoadTakes) {
         "\0\0z\0o\0o\0"s;
     WordList dictionary;
     ReplaceWords(dictionary, DecodeWordListFile(utf16));
-    EXPECT_EQ(std::vector<std::string>(dictionary.Items().begin(), dictionary.Items().end()),
-              (std::vector<std::string>{"CAF\xE9", "\xE9T\xE9"}));
+    EXPECT_EQ(support::ItemsOf(dictionary), (support::Items{"CAF\xE9", "\xE9T\xE9"}));
 }
 
 }  // namespace

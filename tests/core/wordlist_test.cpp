@@ -4,18 +4,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "list_items.h"
+#include "printable.h"
+
 namespace quorvel {
 namespace {
 
-using Items = std::vector<std::string>;
-
-Items ItemsOf(const WordList& list) {
-    return {list.Items().begin(), list.Items().end()};
-}
+using support::Items;
+using support::ItemsOf;
+using support::Printable;
 
 WordList ListOf(const Items& items, bool sorted = false, Duplicates policy = Duplicates::Ignore) {
     WordList list;
@@ -49,15 +51,60 @@ struct OrderCase {
 };
 
 void PrintTo(const OrderCase& c, std::ostream* os) {
-    *os << '"' << c.a << "\" vs \"" << c.b << '"';
+    *os << Printable(c.a) << " vs " << Printable(c.b);
+}
+
+// A case's name spelled from its texts: letters and digits as they are, the other characters by
+// name or code (CROSSHyphenBUN_After_CROSSBRED, xC9TxC9_After_ETE).
+std::string NameOf(std::string_view text) {
+    if (text.empty()) return "Empty";
+    std::string name;
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) {
+            name += ch;
+            continue;
+        }
+        switch (ch) {
+            case ' ':
+                name += "Blank";
+                break;
+            case '-':
+                name += "Hyphen";
+                break;
+            case '\'':
+                name += "Apostrophe";
+                break;
+            case ')':
+                name += "Paren";
+                break;
+            case '_':
+                name += "Underscore";
+                break;
+            default: {
+                char code[4];
+                std::snprintf(code, sizeof code, "x%02X", c);
+                name += code;
+            }
+        }
+    }
+    return name;
+}
+
+std::string OrderCaseName(const ::testing::TestParamInfo<OrderCase>& info) {
+    const OrderCase& c = info.param;
+    const char* order = c.expected < 0 ? "_Before_" : c.expected > 0 ? "_After_" : "_Equals_";
+    return NameOf(c.a) + order + NameOf(c.b);
 }
 
 class WordOrder : public ::testing::TestWithParam<OrderCase> {};
 
 TEST_P(WordOrder, ComparesBothWays) {
     const OrderCase& c = GetParam();
-    EXPECT_EQ(Sign(CompareWords(c.a, c.b)), c.expected) << '"' << c.a << "\" vs \"" << c.b << '"';
-    EXPECT_EQ(Sign(CompareWords(c.b, c.a)), -c.expected) << '"' << c.b << "\" vs \"" << c.a << '"';
+    EXPECT_EQ(Sign(CompareWords(c.a, c.b)), c.expected)
+        << Printable(c.a) << " vs " << Printable(c.b);
+    EXPECT_EQ(Sign(CompareWords(c.b, c.a)), -c.expected)
+        << Printable(c.b) << " vs " << Printable(c.a);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -84,7 +131,8 @@ INSTANTIATE_TEST_SUITE_P(
         OrderCase{"CAF\xC9S", "CAFET", -1}, OrderCase{"\xC5NGSTR\xD6M", "ANGSTROM", 1},
         OrderCase{"NA\xCFVE", "NAIVETY", -1}, OrderCase{"\xD1", "O", -1},
         OrderCase{"\xDF", "SS", 1}, OrderCase{"\xDF", "ST", -1}, OrderCase{"\xC6ON", "AEON", 1},
-        OrderCase{"\xC6ON", "AF", -1}, OrderCase{"\xDE", "Z", 1}, OrderCase{"\xD7", "A", -1}));
+        OrderCase{"\xC6ON", "AF", -1}, OrderCase{"\xDE", "Z", 1}, OrderCase{"\xD7", "A", -1}),
+    OrderCaseName);
 
 // A sort, a binary search and a merge all need a total order; a comparison that is not one lets a
 // sorted list hold items that Find cannot reach.
@@ -96,14 +144,15 @@ TEST(WordOrderProperties, IsATotalOrderOnAwkwardTexts) {
                          "\xC6",      "AE",       "\xE6",      "\xDF", "SS",   "\xDE", "Z",
                          "\xFF",      "Y",        "\xB2",      "2",    "\x80", "\x01"};
     for (const auto& a : texts) {
-        EXPECT_EQ(CompareWords(a, a), 0) << a;
+        EXPECT_EQ(CompareWords(a, a), 0) << Printable(a);
         for (const auto& b : texts) {
             const int ab = Sign(CompareWords(a, b));
-            EXPECT_EQ(ab, -Sign(CompareWords(b, a))) << a << " / " << b;
-            EXPECT_EQ(ab == 0, Folded(a) == Folded(b)) << a << " / " << b;
+            EXPECT_EQ(ab, -Sign(CompareWords(b, a))) << Printable(a) << " / " << Printable(b);
+            EXPECT_EQ(ab == 0, Folded(a) == Folded(b)) << Printable(a) << " / " << Printable(b);
             for (const auto& c : texts) {
                 if (ab <= 0 && CompareWords(b, c) <= 0) {
-                    EXPECT_LE(CompareWords(a, c), 0) << a << " / " << b << " / " << c;
+                    EXPECT_LE(CompareWords(a, c), 0)
+                        << Printable(a) << " / " << Printable(b) << " / " << Printable(c);
                 }
             }
         }
@@ -119,34 +168,7 @@ TEST(UpperCaseAscii, ChangesOnlyAToZ) {
 
 // --- Splitting and joining ------------------------------------------------------------------
 
-struct SplitCase {
-    std::string name;
-    std::string text;
-    Items items;
-};
-
-class SetTextSplits : public ::testing::TestWithParam<SplitCase> {};
-
-TEST_P(SetTextSplits, IntoTheseItems) {
-    WordList list;
-    list.Add("OLD");
-    list.SetText(GetParam().text);
-    EXPECT_EQ(ItemsOf(list), GetParam().items);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    LineEnds, SetTextSplits,
-    ::testing::Values(
-        SplitCase{"CrLf", "A\r\nB\r\n", {"A", "B"}}, SplitCase{"LfCr", "A\n\rB", {"A", "", "B"}},
-        SplitCase{"CrCr", "A\r\rB", {"A", "", "B"}}, SplitCase{"LoneCr", "A\rB", {"A", "B"}},
-        SplitCase{"LoneLf", "A\nB\n", {"A", "B"}},
-        SplitCase{"TwoBreaksAtEnd", "A\r\n\r\n", {"A", ""}}, SplitCase{"OnlyABreak", "\r\n", {""}},
-        SplitCase{"Empty", "", {}}, SplitCase{"NoFinalBreak", "A\r\nB", {"A", "B"}},
-        SplitCase{"NulEndsText", std::string("A\0B\r\nC", 6), {"A"}},
-        SplitCase{"LeadingNul", std::string("\0A", 2), {}},
-        SplitCase{"BlanksKept", " A \r\n\tB", {" A ", "\tB"}},
-        SplitCase{"DuplicatesKept", "cat\ndog\ncat", {"cat", "dog", "cat"}}),
-    [](const auto& info) { return info.param.name; });
+// How texts split into lines: line_splits_test.cpp, over the table every layer shares.
 
 TEST(WordListText, JoinsEveryItemWithCrLf) {
     EXPECT_EQ(WordList().Text(), "");
@@ -329,10 +351,10 @@ TEST(WordListItemDeathTest, HoldsNoLineBreakOrNulInDebugBuilds) {
     const std::string forbidden[] = {"A\rB", "A\nB", std::string("A\0B", 3), "\r\n"};
     for (const std::string& item : forbidden) {
         WordList list = ListOf({"X"});
-        EXPECT_DEBUG_DEATH(list.Add(item), "FitsInAList") << item;
-        EXPECT_DEBUG_DEATH(list.Put(0, item), "FitsInAList") << item;
+        EXPECT_DEBUG_DEATH(list.Add(item), "FitsInAList") << Printable(item);
+        EXPECT_DEBUG_DEATH(list.Put(0, item), "FitsInAList") << Printable(item);
         const std::string_view views[] = {"X", item};
-        EXPECT_DEBUG_DEATH(list.Assign(views, false), "FitsInAList") << item;
+        EXPECT_DEBUG_DEATH(list.Assign(views, false), "FitsInAList") << Printable(item);
     }
 }
 

@@ -11,6 +11,12 @@ quorvel=$1
 find_tool=$2
 work=$(mktemp -d)
 trap 'kill "$app" "$wm" 2>/dev/null || true; rm -rf "$work"' EXIT
+# A runtime directory of the program's own where the session gives none, as Qt wants one (mode
+# 0700); otherwise it warns at start and shares one in the temporary folder with every other run.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+    mkdir -m 700 "$work/runtime"
+    export XDG_RUNTIME_DIR=$work/runtime
+fi
 
 fail() {
     echo "FAIL: $*"

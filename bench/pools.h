@@ -1,0 +1,17 @@
+// The inputs the benchmarks time, which the tests check at the same figures: the window's start-up
+// pool, the longest lists the letter field can ask for, and the word searches' start-up inputs.
+// scripts/bench reads them from here too, for the whole-process runs.
+#pragma once
+
+namespace quorvel::pools {
+
+// The letter field's text at start-up.
+inline constexpr char kThursday[] = "THURSDAY";
+// Twenty letters, as many as the letter field takes: 11,880 lines of results over the built-in
+// list.
+inline constexpr char kTwentyLetters[] = "ABCDEFGHILMNOPRSTUWY";
+// The pattern and the fragment fields' texts at start-up.
+inline constexpr char kPattern[] = "???????MENT";
+inline constexpr char kFragment[] = "MENTS";
+
+}  // namespace quorvel::pools

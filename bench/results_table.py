@@ -1,0 +1,250 @@
+#!/usr/bin/env python3
+"""The table scripts/bench prints: every figure of one run beside its goal from bench/goals.tsv,
+and the verdict.
+
+Usage: results_table.py DIR
+
+DIR holds what the run wrote: core.json, clipboard.json, window.json, fifty.json, games.json and
+encoding.json (Google Benchmark, with median aggregates), processes.json, games-processes.json and
+startup.json (hyperfine), window.rss, find.rss and phrase.rss (peak resident memory in kilobytes,
+from GNU time), and phrase-3.same and phrase-4.same (1 when quorvel-find and an gave the same
+anagrams, else 0).
+"""
+import datetime
+import json
+import operator
+import os
+import sys
+
+GOALS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "goals.tsv")
+RELATIONS = {"<": operator.lt, "<=": operator.le, ">": operator.gt, ">=": operator.ge}
+
+
+class Goal:
+    """One line of goals.tsv: a comparison, a limit and a unit."""
+
+    def __init__(self, goal, unit):
+        self.relation, self.limit = goal.split()
+        if self.relation not in RELATIONS:
+            raise ValueError(f"unknown comparison in goal {goal!r}")
+        self.unit = unit
+
+    def met(self, value):
+        return RELATIONS[self.relation](value, float(self.limit))
+
+    def text(self):
+        r, limit, unit = self.relation, self.limit, self.unit
+        if unit == "x":
+            return f"{r} {limit}x"
+        if unit.startswith("x "):  # a ratio to a peer's figure
+            peer = unit[2:]
+            return f"{r} {peer}" if float(limit) == 1 else f"{r} {limit}x {peer}"
+        if unit == "same set":  # 1 when the sets of answers agree
+            return "the same set"
+        if unit.startswith("ms over "):  # a time beyond a peer's
+            return f"{r} {unit[len('ms over '):]} + {limit} ms"
+        return f"{r} {limit} {unit}"
+
+
+def read_goals(path=GOALS):
+    goals = {}
+    with open(path) as lines:
+        for line in lines:
+            line = line.rstrip("\n")
+            if not line or line.startswith("#") or line.startswith("figure\t"):
+                continue
+            figure, goal, unit = line.split("\t")
+            goals[figure] = Goal(goal, unit)
+    return goals
+
+
+def medians(out, name):
+    """The median real time of every benchmark in a Google Benchmark JSON file, in ms."""
+    with open(os.path.join(out, name)) as f:
+        data = json.load(f)
+    return {b["run_name"]: b["real_time"] * {"ns": 1e-6, "us": 1e-3, "ms": 1.0}[b["time_unit"]]
+            for b in data["benchmarks"] if b.get("aggregate_name") == "median"}
+
+
+def hyper(out, name):
+    """The median time of every command in a hyperfine JSON file, in ms."""
+    with open(os.path.join(out, name)) as f:
+        data = json.load(f)
+    return {r["command"]: r["median"] * 1000 for r in data["results"]}
+
+
+def peak_megabytes(out, name):
+    with open(os.path.join(out, name)) as f:
+        return int(f.read().split()[-1]) / 1024
+
+
+def ms(v):
+    return f"{v:.3f} ms" if v < 1 else f"{v:.1f} ms"
+
+
+class Table:
+    def __init__(self, goals):
+        self.goals = goals
+        self.rows = []
+
+    def row(self, what, measured, *figures):
+        """A line of the table; each figure is (name in goals.tsv, value)."""
+        goal = ", ".join(self.goals[name].text() for name, _ in figures)
+        met = all(self.goals[name].met(value) for name, value in figures)
+        self.rows.append((what, measured, goal, "met" if met else "MISSED"))
+
+    def print(self):
+        header = ("Figure", "Measured", "Goal", "Verdict")
+        widths = [max(len(r[i]) for r in self.rows + [header]) for i in range(4)]
+
+        def line(cells):
+            print("| " + " | ".join(c.ljust(w) for c, w in zip(cells, widths)) + " |")
+
+        print(f"Quorvel benchmarks, {datetime.date.today()}, {os.cpu_count()} cores; medians")
+        print()
+        line(header)
+        print("|" + "|".join("-" * (w + 2) for w in widths) + "|")
+        for r in self.rows:
+            line(r)
+
+
+POOLS = (("twenty", "twenty_letters", "20 letters"), ("thursday", "THURSDAY", "THURSDAY"))
+
+
+def in_process_rows(t, out):
+    core, clip = medians(out, "core.json"), medians(out, "clipboard.json")
+    win, fifty = medians(out, "window.json"), medians(out, "fifty.json")
+    for key, bench, label in POOLS:
+        fast, plain = core[f"FindAnagramsBench/{bench}"], core[f"PlainFindAnagramsBench/{bench}"]
+        t.row(f"FindAnagrams, {label}", f"{ms(fast)}; plain {ms(plain)}, {plain / fast:.0f}x",
+              (f"find_anagrams_{key}", fast), (f"find_anagrams_{key}_vs_plain", plain / fast))
+    for key, bench, label in POOLS:
+        v = win[f"Keystroke/{bench}"]
+        t.row(f"Keystroke in Edit1, then the whole window repainted, {label}",
+              f"{ms(v)} (the repaint alone, nothing changed: {ms(win['RepaintAlone'])})",
+              (f"keystroke_{key}", v))
+        v = win[f"Keystroke/{bench}_changed_parts"]
+        t.row(f"Keystroke in Edit1, then what it changed drawn, {label}", ms(v),
+              (f"keystroke_{key}_changed_parts", v))
+    return core, clip, fifty
+
+
+def startup_row(t, out):
+    start = hyper(out, "startup.json")
+    diff = start["quorvel"] - start["bare"]
+    text = start["bare_text"] - start["bare"]
+    t.row("Start-up to the first paint (Xvfb)",
+          f"{start['quorvel']:.1f} ms; bare window {start['bare']:.1f} ms: {diff:+.1f} ms "
+          f"(a bare window with one label: {text:+.1f} ms)", ("startup_over_bare", diff))
+
+
+def load_rows(t, core, clip, fifty):
+    v = core["LoadBuiltInBench"]
+    t.row("LoadBuiltInWords", ms(v), ("load_builtin_words", v))
+    v = clip["LoadBigList"]
+    t.row("Clipboard load of wbritish-insane (with the finder's summary)", ms(v),
+          ("clipboard_load_big_list", v))
+    for key, bench, label in POOLS:
+        v = clip[f"FirstKeystrokeAfterLoad/{bench}"]
+        t.row(f"The finder's first run after that load, {label}", ms(v),
+              (f"first_run_after_big_load_{key}", v))
+        v = fifty[f"KeystrokeOverBigList/{bench}"]
+        t.row(f"Keystroke in Edit1 after that load by the button, what it changed drawn, {label}",
+              ms(v), (f"keystroke_over_big_list_{key}", v))
+    v = fifty["DropBigListFile"]
+    t.row("wbritish-insane dropped on the window as a file, drop to message", ms(v),
+          ("drop_big_list_file", v))
+    for key, bench, label in POOLS:
+        v = fifty[f"KeystrokeOverDroppedBigList/{bench}"]
+        t.row(f"Keystroke in Edit1 after that drop, what it changed drawn, {label}", ms(v),
+              (f"keystroke_over_dropped_big_list_{key}", v))
+    v = fifty["LoadFiftyMegabytesThroughTheButton"]
+    t.row("Clipboard load of 50 MB of words in no order, load button to message", ms(v),
+          ("load_fifty_megabytes_by_button", v))
+
+
+def encoding_row(t, out):
+    coded = medians(out, "encoding.json")
+    v = coded["DecodeList/utf8"]
+    t.row("Decoding wbritish-insane as UTF-8 (6.9 MB), a part of the drop",
+          f"{ms(v)}; as Latin-1 {ms(coded['DecodeList/latin1'])}, "
+          f"as UTF-16 {ms(coded['DecodeList/utf16'])}", ("decode_big_list_utf8", v))
+
+
+def games_rows(t, out):
+    games = medians(out, "games.json")
+    for key, other, label in (
+            ("rack_of_seven_two_blanks", "seven_letters_and_two_blanks",
+             "a rack of 7 with 2 blanks"),
+            ("pool_of_twenty_two_blanks", "twenty_letters_and_two_blanks",
+             "a pool of 20 with 2 blanks")):
+        v = games[f"SpellBench/{key}"]
+        t.row(f"spell, {label} (in process)",
+              f"{ms(v)}; with 2 blanks more {ms(games[f'SpellBench/{other}'])}",
+              (f"spell_{key}", v))
+    v = games["SpellBench/pattern_three_fixed_rack_of_seven"]
+    t.row("spell --pattern ?R???I?G, rack of 7 (in process)", ms(v),
+          ("spell_pattern_three_fixed_rack_of_seven", v))
+
+
+def games_process_rows(t, out):
+    proc = hyper(out, "games-processes.json")
+    for words, an in (("3", "an -l 3 -m 3"), ("4", "an -l 4")):
+        f, a, w = proc[f"phrase_{words}"], proc[f"an_phrase_{words}"], proc[f"wordplay_{words}"]
+        with open(os.path.join(out, f"phrase-{words}.same")) as same_file:
+            same = int(same_file.read())
+        t.row(f"quorvel-find phrase CLINTEASTWOOD, {words} words (process)",
+              f"{ms(f)}; {an} {ms(a)} ({f / a:.3f}x), "
+              f"{'the same' if same else 'NOT the same'} anagrams; wordplay {ms(w)}",
+              (f"phrase_process_{words}_vs_an", f / a),
+              (f"phrase_process_{words}_same_as_an", same))
+    anagram = proc["anagram_thursday"]
+    for command, label in (("spell", "spell RTINS?? --blanks"), ("hooks", "hooks CAT")):
+        v = proc[command]
+        t.row(f"quorvel-find {label} (process)",
+              f"{ms(v)}; anagram THURSDAY {ms(anagram)} ({v / anagram:.2f}x)",
+              (f"{command}_process_vs_anagram", v / anagram))
+
+
+def process_rows(t, out):
+    proc = hyper(out, "processes.json")
+    for key, label in (("thursday", "THURSDAY"), ("twenty", "20 letters")):
+        f, a, w = proc[f"find_{key}"], proc[f"an_{key}"], proc[f"wordplay_{key}"]
+        t.row(f"quorvel-find anagram {label} (process)",
+              f"{ms(f)}; an -w {ms(a)} ({f / a:.3f}x); wordplay {ms(w)}",
+              (f"find_process_{key}_vs_an", f / a), (f"find_process_{key}_vs_wordplay", f / w))
+    for kind, label in (("pattern", "pattern ???????MENT"), ("ends", "fragment MENTS --ends")):
+        f, g = proc[f"find_{kind}"], proc[f"grep_{kind}"]
+        t.row(f"quorvel-find {label} (process)", f"{ms(f)}; grep {ms(g)} ({f / g:.2f}x)",
+              (f"find_process_{kind}_vs_grep", f / g))
+
+
+def memory_rows(t, out):
+    v = peak_megabytes(out, "window.rss")
+    t.row("Peak RSS, window after 20-letter keystrokes (offscreen)", f"{v:.1f} MB",
+          ("peak_rss_window", v))
+    v = peak_megabytes(out, "find.rss")
+    t.row("Peak RSS, quorvel-find anagram of 20 letters", f"{v:.1f} MB", ("peak_rss_find", v))
+    v = peak_megabytes(out, "phrase.rss")
+    t.row("Peak RSS, quorvel-find phrase CLINTEASTWOOD, 4 words", f"{v:.1f} MB",
+          ("peak_rss_phrase", v))
+
+
+def main():
+    if len(sys.argv) != 2:
+        sys.exit("usage: results_table.py DIR")
+    out = sys.argv[1]
+    t = Table(read_goals())
+    core, clip, fifty = in_process_rows(t, out)
+    startup_row(t, out)
+    load_rows(t, core, clip, fifty)
+    encoding_row(t, out)
+    games_rows(t, out)
+    process_rows(t, out)
+    games_process_rows(t, out)
+    memory_rows(t, out)
+    t.print()
+
+
+if __name__ == "__main__":
+    main()
