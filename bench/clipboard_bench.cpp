@@ -22,6 +22,7 @@
 #include "pools.h"
 #include "session.h"
 #include "shuffled_words.h"
+#include "text_encoding.h"
 
 namespace {
 
@@ -32,34 +33,13 @@ std::string gWordsPath = BigWordsPath();
 using pools::kThursday;
 using pools::kTwentyLetters;
 
-// UTF-8 as the clipboard gives it to the program: a character up to U+00FF as its Latin-1 byte,
-// any other as "?". Characters up to U+07FF take two bytes; every longer one is beyond Latin-1.
-std::string Latin1FromUtf8(std::string_view utf8) {
-    std::string out;
-    out.reserve(utf8.size());
-    for (std::size_t i = 0; i < utf8.size();) {
-        const auto lead = static_cast<unsigned char>(utf8[i++]);
-        if (lead < 0x80) {
-            out += static_cast<char>(lead);
-            continue;
-        }
-        unsigned code = 0x100;  // anything beyond Latin-1
-        if ((lead & 0xE0) == 0xC0 && i < utf8.size())
-            code = ((lead & 0x1Fu) << 6) | (static_cast<unsigned char>(utf8[i]) & 0x3Fu);
-        while (i < utf8.size() && (static_cast<unsigned char>(utf8[i]) & 0xC0) == 0x80)
-            ++i;
-        out += code <= 0xFF ? static_cast<char>(code) : '?';
-    }
-    return out;
-}
-
 // The big list's clipboard text, or nothing when there is no list to read.
 const std::optional<std::string>& BigText() {
     static const std::optional<std::string> text = []() -> std::optional<std::string> {
         std::ifstream in(gWordsPath, std::ios::binary);
         if (!in) return std::nullopt;
         const std::string utf8{std::istreambuf_iterator<char>(in), {}};
-        return Latin1FromUtf8(utf8);
+        return DecodeWordListFile(utf8);  // as the clipboard gives it to the program
     }();
     return text;
 }

@@ -28,21 +28,17 @@
 #include <vector>
 
 #include "dictionary.h"
-#include "fake_clipboard.h"
-#include "form_main.h"
-#include "recording_dialogs.h"
+#include "list_items.h"
 #include "system_drag.h"
-
-// Readable failures.
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
+#include "window_fixture.h"
 
 namespace {
 
 using namespace quorvel;
 using fakes::DragAnswer;
-using Items = std::vector<std::string>;
+using support::Items;
+using support::kAnagramPage;
+using support::kWordSearchPage;
 
 // What a file manager offers for a drag of files.
 constexpr Qt::DropActions kFileActions = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
@@ -75,31 +71,24 @@ std::unique_ptr<QMimeData> TextData(const QString& text) {
     return data;
 }
 
-class Drop : public ::testing::Test {
+class Drop : public support::WindowFixture {
   protected:
     void SetUp() override {
         ASSERT_TRUE(folder_.isValid());
-        form_ = std::make_unique<TfrmAnagram>(Platform{dialogs_, ProgramResources(), clipboard_});
-        form_->show();
-        form_->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+        WindowFixture::SetUp();
         // Results on both pages, so that a change to them would show.
         Get<QPushButton>("Button2")->click();
-        ShowPage(1);
+        ShowPage(kWordSearchPage);
         Get<QPushButton>("Button4")->click();
-        ShowPage(0);
+        ShowPage(kAnagramPage);
+    }
+    void TearDown() override {
+        drag_.reset();  // it points at the window
+        WindowFixture::TearDown();
     }
 
-    template <typename T>
-    T* Get(const char* name) {
-        T* child = form_->findChild<T*>(QLatin1String(name));
-        EXPECT_NE(child, nullptr) << name;
-        return child;
-    }
     QWidget* Spot(const char* name) { return Get<QWidget>(name); }
-    void ShowPage(int index) { Get<QTabWidget>("PageControl")->setCurrentIndex(index); }
-    const WordList& Dictionary() { return form_->WordLists()[WordListSet::kDictionary]; }
-    Items DictionaryItems() { return {Dictionary().Items().begin(), Dictionary().Items().end()}; }
+    Items DictionaryItems() { return support::ItemsOf(Dictionary()); }
 
     QString Write(const QString& name, const QByteArray& bytes) {
         const QString path = folder_.filePath(name);
@@ -151,9 +140,6 @@ class Drop : public ::testing::Test {
     }
 
     QTemporaryDir folder_;
-    fakes::RecordingDialogs dialogs_;
-    fakes::FakeClipboard clipboard_;
-    std::unique_ptr<TfrmAnagram> form_;
     std::unique_ptr<fakes::SystemDrag> drag_;
 };
 
@@ -198,7 +184,7 @@ TEST_P(DroppedFile, ReplacesTheDictionaryAndSaysHowManyWords) {
     EXPECT_EQ(Get<QPlainTextEdit>("Memo1")->toPlainText().simplified(),
               QStringLiteral("2) 3) 4) LOOP POLO POOL 5) 6) 7) 8) 9) 10) 11) 12)"));
     EXPECT_EQ(Get<QLabel>("Label1")->text(), QStringLiteral("Total= 25"));
-    ShowPage(1);
+    ShowPage(kWordSearchPage);
     Get<QLineEdit>("Edit2")->setText(QStringLiteral("CAF?"));
     Get<QPushButton>("Button4")->click();
     EXPECT_EQ(Get<QPlainTextEdit>("Memo3")->toPlainText(), c.patternFound);
@@ -239,7 +225,7 @@ TEST_F(Drop, IsTakenAnywhereOnEitherPage) {
         EXPECT_EQ(dialogs_.messages, QStringList{QStringLiteral("3 words were entered")});
         EXPECT_EQ(DictionaryItems(), (Items{"ATE", "EAT", "TEA"}));
         EXPECT_EQ(Screen(), before);
-        ShowPage(0);
+        ShowPage(kAnagramPage);
         form_->WordLists().LoadBuiltInWords(ProgramResources());  // the next spot sees a change
     }
     EXPECT_TRUE(dialogs_.errors.isEmpty());

@@ -26,8 +26,10 @@ std::string Shown(std::string_view text) {
 
 std::string Joined(const std::vector<std::string>& words) {
     std::string out = "[";
-    for (const std::string& w : words)
-        out += (out.size() > 1 ? " " : "") + Shown(w);
+    for (const std::string& w : words) {
+        if (out.size() > 1) out += ' ';
+        out += Shown(w);
+    }
     return out + "]";
 }
 
