@@ -9,9 +9,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 
@@ -28,33 +25,21 @@ namespace {
 
 using namespace quorvel;
 
-std::string gWordsPath = BigWordsPath();
-
 using pools::kThursday;
 using pools::kTwentyLetters;
 
 // The big list's clipboard text, or nothing when there is no list to read.
 const std::optional<std::string>& BigText() {
     static const std::optional<std::string> text = []() -> std::optional<std::string> {
-        std::ifstream in(gWordsPath, std::ios::binary);
-        if (!in) return std::nullopt;
-        const std::string utf8{std::istreambuf_iterator<char>(in), {}};
-        return DecodeWordListFile(utf8);  // as the clipboard gives it to the program
+        if (!BigWordsBytes()) return std::nullopt;
+        return DecodeWordListFile(*BigWordsBytes());  // as the clipboard gives it to the program
     }();
     return text;
 }
 
-bool SkipWithoutList(benchmark::State& state) {
-    if (BigText()) return false;
-    state.SkipWithError(("no word list at " + gWordsPath +
-                         " (install wbritish-insane, or name a list as the argument)")
-                            .c_str());
-    return true;
-}
-
 // The load as the window does it: the words, then the anagram finder's summary of them.
 void LoadBigList(benchmark::State& state) {
-    if (SkipWithoutList(state)) return;
+    if (SkipWithoutBigWords(state)) return;
     fakes::FakeClipboard clipboard(*BigText());
     Session session;
     session.CreateLists();
@@ -93,7 +78,7 @@ Session& Big() {
 // the dictionary, is made untimed, as the window makes it when the load button is pressed; the
 // lists, the scratch and the texts are the ones earlier keystrokes used.
 void FirstKeystrokeAfterLoad(benchmark::State& state, const char* pool) {
-    if (SkipWithoutList(state)) return;
+    if (SkipWithoutBigWords(state)) return;
     const WordList& dictionary = Big()[WordListSet::kDictionary];
     WordListSet lists;
     CreateWordLists(lists);
@@ -112,7 +97,7 @@ void FirstKeystrokeAfterLoad(benchmark::State& state, const char* pool) {
 
 // The summary alone, which a load of this list includes.
 void SummaryOfBigList(benchmark::State& state) {
-    if (SkipWithoutList(state)) return;
+    if (SkipWithoutBigWords(state)) return;
     const WordList& dictionary = Big()[WordListSet::kDictionary];
     for (auto _ : state)
         benchmark::DoNotOptimize(AnagramSummary(dictionary));
@@ -121,7 +106,7 @@ BENCHMARK(SummaryOfBigList)->Unit(benchmark::kMillisecond);
 
 // Every further keystroke.
 void Keystroke(benchmark::State& state, const char* pool, bool byLastLetter) {
-    if (SkipWithoutList(state)) return;
+    if (SkipWithoutBigWords(state)) return;
     Session& big = Big();
     const AnagramLists* found = &big.FindAnagrams(pool, byLastLetter);
     for (auto _ : state) {
@@ -142,14 +127,4 @@ BENCHMARK_CAPTURE(Keystroke, twenty_letters_by_last, kTwentyLetters, true)
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (argc > 2) {
-        std::fprintf(stderr, "usage: %s [benchmark flags] [word list]\n", argv[0]);
-        return 2;
-    }
-    if (argc == 2) gWordsPath = argv[1];
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunBenchmarksOverBigWords(argc, argv); }

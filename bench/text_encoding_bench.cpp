@@ -10,9 +10,6 @@
 #include <benchmark/benchmark.h>
 #include <iconv.h>
 
-#include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 
@@ -23,17 +20,6 @@
 namespace {
 
 using namespace quorvel;
-
-std::string gWordsPath = BigWordsPath();
-
-const std::optional<std::string>& Utf8List() {
-    static const std::optional<std::string> text = []() -> std::optional<std::string> {
-        std::ifstream in(gWordsPath, std::ios::binary);
-        if (!in) return std::nullopt;
-        return std::string{std::istreambuf_iterator<char>(in), {}};
-    }();
-    return text;
-}
 
 // `text` converted by iconv from UTF-8 into `encoding`.
 std::string Converted(const std::string& text, const char* encoding) {
@@ -52,21 +38,13 @@ std::string Converted(const std::string& text, const char* encoding) {
 // The list's bytes in `encoding`: "UTF-8" as it is, "Latin-1" (its few characters beyond Latin-1
 // as "?"), "UTF-16" (little-endian with its byte-order mark).
 std::string ListIn(const std::string& encoding) {
-    if (encoding == "Latin-1") return DecodeWordListFile(*Utf8List());
-    if (encoding == "UTF-16") return "\xFF\xFE" + Converted(*Utf8List(), "UTF-16LE");
-    return *Utf8List();
-}
-
-bool SkipWithoutList(benchmark::State& state) {
-    if (Utf8List()) return false;
-    state.SkipWithError(("no word list at " + gWordsPath +
-                         " (install wbritish-insane, or name a list as the argument)")
-                            .c_str());
-    return true;
+    if (encoding == "Latin-1") return DecodeWordListFile(*BigWordsBytes());
+    if (encoding == "UTF-16") return "\xFF\xFE" + Converted(*BigWordsBytes(), "UTF-16LE");
+    return *BigWordsBytes();
 }
 
 void DecodeList(benchmark::State& state, const std::string& encoding) {
-    if (SkipWithoutList(state)) return;
+    if (SkipWithoutBigWords(state)) return;
     const std::string file = ListIn(encoding);
     std::size_t size = 0;
     for (auto _ : state) {
@@ -90,8 +68,8 @@ void SingleBytesOf(benchmark::State& state, const std::u16string& units) {
 
 // The list as the window's clipboard gives it: UTF-16 units.
 void SingleBytesOfList(benchmark::State& state) {
-    if (SkipWithoutList(state)) return;
-    const std::string utf16 = Converted(*Utf8List(), "UTF-16LE");
+    if (SkipWithoutBigWords(state)) return;
+    const std::string utf16 = Converted(*BigWordsBytes(), "UTF-16LE");
     std::u16string units;
     for (std::size_t i = 0; i + 1 < utf16.size(); i += 2)
         units += static_cast<char16_t>(static_cast<unsigned char>(utf16[i]) |
@@ -109,14 +87,4 @@ BENCHMARK(SingleBytesOfFiftyMegabytes)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (argc > 2) {
-        std::fprintf(stderr, "usage: %s [benchmark flags] [word list]\n", argv[0]);
-        return 2;
-    }
-    if (argc == 2) gWordsPath = argv[1];
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunBenchmarksOverBigWords(argc, argv); }
