@@ -168,15 +168,8 @@ def rows(items, per_line):
     return "\n".join(lines)
 
 
-def write(path, classes, decompositions, compositions, no_boundary):
-    class_ranges = ranges(classes, classes.get)
-    decomposition_rows = ["{0x%X, 0x%X, 0x%X}," % (code, p[0], p[1] if len(p) > 1 else 0)
-                          for code, p in sorted(decompositions.items())]
-    composition_rows = ["{0x%X, 0x%X, 0x%X}," % (a, b, code)
-                        for (a, b), code in sorted(compositions.items())]
-    class_rows = ["{0x%X, 0x%X, %d}," % (a, b, c) for a, b, c in class_ranges]
-    boundary_rows = ["{0x%X, 0x%X}," % (a, b) for a, b, _ in ranges(no_boundary)]
-    text = f"""// The Unicode {unicodedata.unidata_version} tables of the canonical composition, written by
+# The generated file; its doubled braces are the C++ text's own.
+TABLES_TEMPLATE = """// The Unicode {version} tables of the canonical composition, written by
 // make_nfc_tables.py from Python's unicodedata; run it again rather than edit them.
 #include "nfc_tables.h"
 
@@ -187,20 +180,20 @@ namespace quorvel::nfc {{
 namespace {{
 
 // clang-format off
-constexpr std::array<ClassRange, {len(class_rows)}> kClasses{{{{
-{rows(class_rows, 4)}
+constexpr std::array<ClassRange, {class_count}> kClasses{{{{
+{class_rows}
 }}}};
 
-constexpr std::array<Decomposition, {len(decomposition_rows)}> kDecompositions{{{{
-{rows(decomposition_rows, 3)}
+constexpr std::array<Decomposition, {decomposition_count}> kDecompositions{{{{
+{decomposition_rows}
 }}}};
 
-constexpr std::array<Composition, {len(composition_rows)}> kCompositions{{{{
-{rows(composition_rows, 3)}
+constexpr std::array<Composition, {composition_count}> kCompositions{{{{
+{composition_rows}
 }}}};
 
-constexpr std::array<CodeRange, {len(boundary_rows)}> kNoBoundaryBefore{{{{
-{rows(boundary_rows, 4)}
+constexpr std::array<CodeRange, {boundary_count}> kNoBoundaryBefore{{{{
+{boundary_rows}
 }}}};
 // clang-format on
 
@@ -224,6 +217,23 @@ std::span<const CodeRange> NoBoundaryBefore() {{
 
 }}  // namespace quorvel::nfc
 """
+
+
+def write(path, classes, decompositions, compositions, no_boundary):
+    class_ranges = ranges(classes, classes.get)
+    decomposition_rows = ["{0x%X, 0x%X, 0x%X}," % (code, p[0], p[1] if len(p) > 1 else 0)
+                          for code, p in sorted(decompositions.items())]
+    composition_rows = ["{0x%X, 0x%X, 0x%X}," % (a, b, code)
+                        for (a, b), code in sorted(compositions.items())]
+    class_rows = ["{0x%X, 0x%X, %d}," % (a, b, c) for a, b, c in class_ranges]
+    boundary_rows = ["{0x%X, 0x%X}," % (a, b) for a, b, _ in ranges(no_boundary)]
+    text = TABLES_TEMPLATE.format(
+        version=unicodedata.unidata_version,
+        class_count=len(class_rows), class_rows=rows(class_rows, 4),
+        decomposition_count=len(decomposition_rows),
+        decomposition_rows=rows(decomposition_rows, 3),
+        composition_count=len(composition_rows), composition_rows=rows(composition_rows, 3),
+        boundary_count=len(boundary_rows), boundary_rows=rows(boundary_rows, 4))
     with open(path, "w", encoding="ascii", newline="\n") as out:
         out.write(text)
     print(f"{os.path.basename(path)}: Unicode {unicodedata.unidata_version}, "
