@@ -36,12 +36,6 @@ bool InPatternSet(unsigned char c) {
     return c == '?' || InLetterSet(c);
 }
 
-// The letters a to z go through a filter as their capitals; the field shows them in upper case.
-unsigned char UpperCopy(char key) {
-    const auto c = static_cast<unsigned char>(key);
-    return (c >= 'a' && c <= 'z') ? static_cast<unsigned char>(c - 32) : c;
-}
-
 void SetCaption(QLabel* label, const QString& text) {
     label->setText(text);
     label->adjustSize();  // labels without word wrap size themselves to their text
@@ -273,13 +267,12 @@ void TfrmAnagram::JudgeFileDrag(QDropEvent* event) {
 // --- The key filters ----------------------------------------------------------------------------
 
 void TfrmAnagram::Edit2KeyPress(QObject* /*sender*/, char& key) {
-    const unsigned char upper = UpperCopy(key);
-    if (!InPatternSet(upper)) key = 0;
+    // A letter goes through a filter as its capital; the field shows it in upper case.
+    if (!InPatternSet(UpperCaseLatin1(static_cast<unsigned char>(key)))) key = 0;
 }
 
 void TfrmAnagram::Edit3KeyPress(QObject* /*sender*/, char& key) {
-    const unsigned char upper = UpperCopy(key);
-    if (!InLetterSet(upper)) key = 0;
+    if (!InLetterSet(UpperCaseLatin1(static_cast<unsigned char>(key)))) key = 0;
 }
 
 bool TfrmAnagram::eventFilter(QObject* watched, QEvent* event) {

@@ -52,8 +52,7 @@ bool EqualButDifferent(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-// --- Step 1: the summary
-// ---------------------------------------------------------------------------
+// --- Step 1: the summary ---------------------------------------------------------------------
 
 AnagramSummary::AnagramSummary(const WordList& dictionary) {
     const auto items = dictionary.Items();
