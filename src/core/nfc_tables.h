@@ -1,5 +1,5 @@
 // The Unicode tables that canonical composition (NFC) needs, generated into nfc_tables.cpp by
-// make_nfc_tables.py; each is sorted by its first field, for binary search.
+// tools/make_nfc_tables.py; each is sorted by its first field, for binary search.
 #pragma once
 
 #include <cstdint>

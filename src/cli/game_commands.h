@@ -2,8 +2,8 @@
 // that checks what it was given, then runs its engine over an index of the word list.
 #pragma once
 
-#include "find_commands.h"
 #include "find_request.h"
+#include "job.h"
 #include "terminal.h"
 
 namespace quorvel {

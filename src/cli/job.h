@@ -1,12 +1,11 @@
-// quorvel-find's commands: each checks what it was given, then runs the core over the word list and
-// writes what it finds as it comes.
+// A command of quorvel-find ready to run, and what every command makes of its input: an argument
+// as the window's fields show it, and the dictionary made of the word list.
 #pragma once
 
 #include <functional>
 #include <string>
 #include <string_view>
 
-#include "find_request.h"
 #include "terminal.h"
 #include "wordlist.h"
 
@@ -21,11 +20,5 @@ std::string FieldText(std::string_view argument, TerminalEncoding encoding);
 
 // The dictionary made of the word list's text, as every load makes it.
 WordList DictionaryOf(std::string_view words);
-
-// The job that `request` asks for, its arguments read in `encoding`. Throws UsageError for an
-// unknown command, a missing or extra argument, an option of another command, or an argument the
-// command cannot search for; so bad use is told before any word list is read. The one exception:
-// a word that phrase --contains names but the word list lacks is told by the job.
-Job PrepareJob(const Request& request, TerminalEncoding encoding);
 
 }  // namespace quorvel

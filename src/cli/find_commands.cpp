@@ -74,16 +74,6 @@ constexpr Command kCommands[] = {
 
 }  // namespace
 
-std::string FieldText(std::string_view argument, TerminalEncoding encoding) {
-    return UpperCaseLatin1(ArgumentText(argument, encoding));
-}
-
-WordList DictionaryOf(std::string_view words) {
-    WordList dictionary;
-    ReplaceWords(dictionary, words);
-    return dictionary;
-}
-
 Job PrepareJob(const Request& r, TerminalEncoding encoding) {
     if (r.command.empty()) throw UsageError{"no command given"};
     for (const Command& command : kCommands) {

@@ -1,0 +1,17 @@
+// quorvel-find's commands: each checks what it was given, then runs the core over the word list and
+// writes what it finds as it comes.
+#pragma once
+
+#include "find_request.h"
+#include "job.h"
+#include "terminal.h"
+
+namespace quorvel {
+
+// The job that `request` asks for, its arguments read in `encoding`. Throws UsageError for an
+// unknown command, a missing or extra argument, an option of another command, or an argument the
+// command cannot search for; so bad use is told before any word list is read. The one exception:
+// a word that phrase --contains names but the word list lacks is told by the job.
+Job PrepareJob(const Request& request, TerminalEncoding encoding);
+
+}  // namespace quorvel
