@@ -99,6 +99,7 @@ constexpr Option kOptions[] = {
      .low = 0,
      .high = kNoLimit,
      .take = [](Request& r, V, N n) { r.limit = n; }},
+    {.name = "--brief", .goesWith = {"define"}, .take = [](Request& r, V, N) { r.brief = true; }},
 };
 
 // "a whole number from 1 to 255"

@@ -11,6 +11,7 @@
 #include "file_bytes.h"
 #include "find_commands.h"
 #include "find_request.h"
+#include "job.h"
 #include "terminal.h"
 #include "text_encoding.h"
 
@@ -64,6 +65,15 @@ Commands:
   hooks WORD
       The characters that make a dictionary word put before WORD, then those put after it, as
       two lines: "before:" and "after:", each character after a blank.
+  define WORD... [--brief]
+      What each WORD means, from WordNet 3.0: a line with the word, then for each of its base
+      forms (GEESE: GOOSE; RUNNING: RUNNING and RUN) and parts of speech (noun, verb, adjective,
+      adverb) a line with the two, then its numbered senses, the most used first, one a line:
+      the gloss, its examples in double quotes, then "also:" and the sense's other words.
+      A word WordNet does not know is told on standard error; the others are still written.
+      WordNet's data (the Debian package wordnet-base) is looked for in WNSEARCHDIR when it is
+      set, else in /usr/share/wordnet. define reads no word list.
+      --brief              one line a word: the word, a tab, the gloss of its first sense
 
 Options:
   --dict FILE   use the lines of FILE as the dictionary instead of the built-in word list
@@ -81,7 +91,8 @@ UTF-8 locale they are UTF-8, and a character of an argument outside Latin-1 coun
 under any other locale bytes pass as they are. A --dict file is read as UTF-8 if it is valid
 UTF-8, as UTF-16 if it begins with a byte-order mark, and as Latin-1 otherwise.
 
-Exit status: 0 done, 1 a file could not be read or the output not written, 2 bad use.
+Exit status: 0 done, 1 a file could not be read, the output not written, a word had no
+definition or WordNet's data is missing, 2 bad use.
 )";
 
 // The text of a word list file, or of standard input for "-", in the program's single bytes.
@@ -114,6 +125,8 @@ int main(int argc, char** argv) {
         return 2;
     } catch (const ReaderGone&) {
         return 0;
+    } catch (const JobFailed&) {
+        return 1;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "quorvel-find: %s\n", e.what());
         return 1;
