@@ -69,7 +69,7 @@ struct Command {
 constexpr Command kCommands[] = {
     {"anagram", 1, &Anagram}, {"pattern", 1, &Pattern}, {"fragment", 1, &Fragment},
     {"words", 0, &Words},     {"spell", 1, &SpellJob},  {"phrase", 1, &PhraseJob},
-    {"hooks", 1, &HooksJob},
+    {"hooks", 1, &HooksJob},  {"match", 1, &MatchJob},
 };
 
 }  // namespace
