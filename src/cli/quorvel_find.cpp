@@ -46,13 +46,24 @@ Commands:
                            the other characters of POOL cover a word from its start, blanks
                            the rest, and what blanks cover prints in lower case (AB?: BAa)
       --all                only words that use every character of POOL (with --pattern:
-                           that fill its "?" with every character of POOL)
+                           whose squares to fill take every character of POOL)
       --contains LETTERS   only words that hold every character of LETTERS, as often as there
       --min N, --max N     only words of N characters or more, or N or fewer (1 to 255;
                            defaults 2 and 25)
-      --pattern PATTERN    only words as long as PATTERN that agree with it wherever it does
-                           not hold "?"; its other characters are on the board already: only
-                           its "?" are spelled from POOL
+      --pattern PATTERN    only words that the crossword pattern PATTERN matches (see match);
+                           its letters, digits, apostrophes and hyphens are on the board
+                           already: only its other squares and what its "*" cover are
+                           spelled from POOL
+      --count              print only the number of words
+  match PATTERN [--min N] [--max N] [--count]
+      Every word that the crossword pattern PATTERN matches whole, in word order, then "Total="
+      and the count. In PATTERN, upper or lower case alike:
+        A-Z 0-9 ' -  itself (an accented letter too)    ?    any one character
+        *            any run of characters, none too    @    a vowel: A E I O U
+        [ABC]        one of these characters            #    a letter A to Z but a vowel
+        [^ABC]       any one character but these
+      Examples: C*T*N, [AEIOU]?[^AEIOU]*ING, @#@#@#@ (quote them for the shell).
+      --min N, --max N     only words of N characters or more, or N or fewer (1 to 255)
       --count              print only the number of words
   phrase LETTERS [--max-words N] [--min-length N] [--contains WORDS] [--limit N]
       Every way to write all the letters of LETTERS (at most 255; other characters are passed
@@ -84,7 +95,7 @@ Options:
   --            end of options: what follows is an argument even if it begins with "-"
 
 POOL, PATTERN, FRAGMENT, LETTERS, WORDS and WORD are upper-cased as the window's fields show
-them; PATTERN and FRAGMENT need at least two characters.
+them; the PATTERN of the pattern command and FRAGMENT need at least two characters.
 
 Encodings: the arguments and the output follow the locale (LC_ALL, LC_CTYPE, LANG). Under a
 UTF-8 locale they are UTF-8, and a character of an argument outside Latin-1 counts as one "?";
