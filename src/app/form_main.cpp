@@ -141,6 +141,9 @@ void TfrmAnagram::showEvent(QShowEvent* event) {
     // Only the first show: a window restored from the taskbar is shown again by the system.
     if (shown_ || event->spontaneous()) return;
     shown_ = true;
+    // The pages are laid out once they are shown: the window may then be made smaller down to
+    // where a control would be cut.
+    setMinimumSize(SmallestWholeSize(this, ui_->PageControl));
     Guarded([this] { FormShow(); });
 }
 

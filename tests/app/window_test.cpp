@@ -662,10 +662,42 @@ TEST_F(Window, ControlsFollowTheirEdgesWhenTheWindowIsResized) {
     EXPECT_EQ(memo3->geometry(), m3);
     EXPECT_EQ(edit1->geometry(), e1);
 
-    form_->resize(695 - 60, 617 - 40);
+    form_->resize(695 - 60, 617 - 15);  // within the smallest size the pages allow
     QApplication::processEvents();
-    EXPECT_EQ(memo2->geometry(), m2.adjusted(0, 0, -60, -40));
-    EXPECT_EQ(label6->geometry(), l6.translated(0, -40));
+    EXPECT_EQ(memo2->geometry(), m2.adjusted(0, 0, -60, -15));
+    EXPECT_EQ(label6->geometry(), l6.translated(0, -15));
+}
+
+// Made as small as it goes, the window keeps every control of both pages whole, and not a pixel
+// more: some control of a page meets the page's right edge, and some its bottom edge.
+TEST_F(Window, MadeSmallKeepsEveryControlOfBothPagesWhole) {
+    form_->resize(100, 100);
+    QApplication::processEvents();
+    const QSize smallest = form_->size();
+    EXPECT_EQ(smallest, form_->minimumSize());
+    EXPECT_LT(smallest.width(), 695);
+    EXPECT_LT(smallest.height(), 617);
+    QPoint pageEdges(-1000, -1000);  // how near the controls come to their page's edges
+    for (const int index : {kAnagramPage, kWordSearchPage}) {
+        ShowPage(index);
+        QApplication::processEvents();
+        const QWidget* page = Get<QTabWidget>("PageControl")->widget(index);
+        EXPECT_TRUE(
+            form_->rect().contains(QRect(page->mapTo(form_.get(), QPoint()), page->size())));
+        QPoint farthest;
+        for (const QWidget* control : page->findChildren<QWidget*>()) {
+            if (!control->isVisibleTo(page) || control->parentWidget()->inherits("QGroupBox")) {
+                continue;
+            }
+            const QRect r(control->mapTo(page, QPoint()), control->size());
+            EXPECT_TRUE(page->rect().contains(r))
+                << control->objectName().toStdString() << " on page " << index;
+            farthest = {std::max(farthest.x(), r.right()), std::max(farthest.y(), r.bottom())};
+        }
+        pageEdges = {std::max(pageEdges.x(), farthest.x() - page->rect().right()),
+                     std::max(pageEdges.y(), farthest.y() - page->rect().bottom())};
+    }
+    EXPECT_EQ(pageEdges, QPoint(0, 0));
 }
 
 // --- Drawing at every scale factor --------------------------------------------------------------
