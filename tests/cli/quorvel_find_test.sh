@@ -149,7 +149,7 @@ if [ -x "$an" ]; then
         tally $?
     done
 else
-    echo "SKIP phrase beside an: $an is not installed (scripts/setup installs it)"
+    echo "SKIP phrase beside an: $an is not installed (scripts/setup test installs it)"
 fi
 
 # --version gives the version the build was made with.
