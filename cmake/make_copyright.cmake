@@ -28,7 +28,7 @@ Files: *
 Copyright: 2026 Quorvel developers
 License: MIT
 
-Files: resources/engwords.txt
+Files: resources/engwords.txt resources/engwords-levels.txt
 Copyright: 2000-2020 the authors of SCOWL, as its notice below names them
 License: SCOWL
  The built-in word list of Quorvel is derived from SCOWL (Spell Checker

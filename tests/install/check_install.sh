@@ -48,7 +48,7 @@ fi
 copyright=$prefix/share/doc/quorvel/copyright
 head -n 1 "$copyright" | grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
     fail "the copyright file does not open with its Format line"
-for field in 'Files: \*' 'Files: resources/engwords.txt' 'License: MIT' 'License: SCOWL'; do
+for field in 'Files: \*' 'Files: resources/engwords.txt resources/engwords-levels.txt' 'License: MIT' 'License: SCOWL'; do
     grep -qx "$field" "$copyright" || fail "the copyright file lacks '$field'"
 done
 diff <(sed 's/^/ /; s/^ $/ ./' "$resources/engwords-COPYRIGHT.txt") \
