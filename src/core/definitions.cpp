@@ -2,7 +2,6 @@
 // of each, its data files their glosses and words. Everything of the library stays in this file.
 #include "definitions.h"
 
-#include <fcntl.h>
 #include <stdio_ext.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -12,7 +11,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -192,15 +190,15 @@ class Definitions::MappedStream {
   public:
     static constexpr std::size_t kStreamBuffer = 512;
 
-    MappedStream(const std::string& path, FILE** slot) {
-        const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-        if (descriptor < 0) return;
+    // Maps the file that the library's stream in `slot` reads.
+    explicit MappedStream(FILE** slot) {
+        if (*slot == nullptr) return;
+        const int descriptor = fileno(*slot);
         struct stat status {};
         if (fstat(descriptor, &status) == 0 && status.st_size > 0) {
             size_ = static_cast<std::size_t>(status.st_size);
             data_ = mmap(nullptr, size_, PROT_READ, MAP_PRIVATE, descriptor, 0);
         }
-        close(descriptor);
         if (data_ != MAP_FAILED && data_ != nullptr) stream_ = fmemopen(data_, size_, "r");
         if (stream_ == nullptr) {
             Unmap();
@@ -211,7 +209,7 @@ class Definitions::MappedStream {
         // holds a line or two, and is filled at the cost of the line.
         __fsetlocking(stream_, FSETLOCKING_BYCALLER);
         setvbuf(stream_, nullptr, _IOFBF, kStreamBuffer);
-        if (*slot != nullptr) fclose(*slot);
+        fclose(*slot);  // the mapping stays when its file is closed
         *slot = stream_;
         slot_ = slot;
     }
@@ -282,16 +280,15 @@ Definitions::Definitions(Definitions&&) noexcept = default;
 void Definitions::MapIndexesAndData() {
     mapped_.clear();
     for (int part = 1; part <= NUMPARTS; ++part) {
-        const std::string name = partnames[part];
-        mapped_.emplace_back(directory_ + "/index." + name, &indexfps[part]);
-        mapped_.emplace_back(directory_ + "/data." + name, &datafps[part]);
+        mapped_.emplace_back(&indexfps[part]);
+        mapped_.emplace_back(&datafps[part]);
     }
 }
 
 void Definitions::Open() {
     if (missing_) throw WordNetMissing(MissingMessage());
     for (const char* file : kNeededFiles) {
-        if (std::ifstream(directory_ + '/' + file)) continue;
+        if (access((directory_ + '/' + file).c_str(), R_OK) == 0) continue;
         missing_ = true;
         throw WordNetMissing(MissingMessage());
     }
