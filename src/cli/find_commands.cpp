@@ -72,7 +72,8 @@ constexpr Command kCommands[] = {
     {"anagram", 1, false, &Anagram},   {"pattern", 1, false, &Pattern},
     {"fragment", 1, false, &Fragment}, {"words", 0, false, &Words},
     {"spell", 1, false, &SpellJob},    {"phrase", 1, false, &PhraseJob},
-    {"hooks", 1, false, &HooksJob},    {"define", 1, true, &DefineJob},
+    {"hooks", 1, false, &HooksJob},    {"match", 1, false, &MatchJob},
+    {"define", 1, true, &DefineJob},
 };
 
 }  // namespace

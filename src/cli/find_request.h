@@ -36,10 +36,11 @@ struct Request {
     // spell
     bool blanks = false;
     bool all = false;
+    std::optional<std::string> pattern;
+    // spell and match
     bool count = false;
     std::optional<int> minLength;  // --min
     std::optional<int> maxLength;  // --max
-    std::optional<std::string> pattern;
     // spell (letters) and phrase (words)
     std::optional<std::string> contains;
     // phrase
