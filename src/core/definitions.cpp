@@ -34,6 +34,9 @@ constexpr const char* kNeededFiles[] = {"index.noun", "index.verb", "index.adj",
                                         "data.noun",  "data.verb",  "data.adj",  "data.adv",
                                         "noun.exc",   "verb.exc",   "adj.exc",   "adv.exc"};
 
+// Where Debian's wordnet-base puts the data, and where Debian's library looks without being told.
+constexpr const char* kDebianFolder = "/usr/share/wordnet";
+
 // WordNet 3.0's longest lemma has 71 characters; the library copies words into buffers of 256
 // without looking at their length, so a longer one is never handed to it.
 constexpr std::size_t kLongestLookup = 128;
@@ -268,7 +271,7 @@ std::vector<std::string> WordDefinition::BaseForms() const {
 
 std::string WordNetDirectory() {
     const char* set = std::getenv("WNSEARCHDIR");
-    return set != nullptr && *set != '\0' ? set : "/usr/share/wordnet";
+    return set != nullptr && *set != '\0' ? set : kDebianFolder;
 }
 
 Definitions::Definitions(std::string directory) : directory_(std::move(directory)) {}
@@ -293,10 +296,14 @@ void Definitions::Open() {
         throw WordNetMissing(MissingMessage());
     }
     display_message = &KeepQuiet;
-    // The library finds its files through WNSEARCHDIR alone (else WNHOME, else its built-in
-    // folder); once open, it reopens them only when asked to.
-    if (const char* set = std::getenv("WNSEARCHDIR"); set == nullptr || directory_ != set)
-        setenv("WNSEARCHDIR", directory_.c_str(), 1);
+    // The library finds its files through WNSEARCHDIR (else WNHOME, else Debian's folder, its
+    // built-in one), and is told the owner's folder through it unless it would find that anyway:
+    // the environment is the process's, and a window's other threads may read it.
+    const char* set = std::getenv("WNSEARCHDIR");
+    const bool foundAnyway = set != nullptr
+                                 ? directory_ == set
+                                 : std::getenv("WNHOME") == nullptr && directory_ == kDebianFolder;
+    if (!foundAnyway) setenv("WNSEARCHDIR", directory_.c_str(), 1);
     if ((OpenDB ? re_wninit() : wninit()) != 0) {
         missing_ = true;
         throw WordNetMissing(MissingMessage());
