@@ -1,5 +1,6 @@
 // Lookups through WordNet's C library: its morphology gives the base forms, its index the senses
-// of each, its data files their glosses and words. Everything of the library stays in this file.
+// of each; the synsets' lines give their glosses and words, read here from the library's data
+// files, which it reads from memory. Everything of the library stays in this file.
 #include "definitions.h"
 
 #include <stdio_ext.h>
