@@ -5,7 +5,8 @@ and the verdict.
 Usage: results_table.py DIR
 
 DIR holds what the run wrote: core.json, clipboard.json, window.json, fifty.json, games.json and
-encoding.json (Google Benchmark, with median aggregates), processes.json, games-processes.json and
+encoding.json and definitions.json (Google Benchmark, with median aggregates), coverage.json (one
+run of the definitions' coverage, with its counters), processes.json, games-processes.json and
 startup.json (hyperfine), window.rss, find.rss and phrase.rss (peak resident memory in kilobytes,
 from GNU time), and phrase-3.same and phrase-4.same (1 when quorvel-find and an gave the same
 anagrams, else 0).
@@ -71,6 +72,13 @@ def hyper(out, name):
     with open(os.path.join(out, name)) as f:
         data = json.load(f)
     return {r["command"]: r["median"] * 1000 for r in data["results"]}
+
+
+def counter(out, name, run, key):
+    """A counter of the benchmark run `run` in a Google Benchmark JSON file."""
+    with open(os.path.join(out, name)) as f:
+        data = json.load(f)
+    return next(b[key] for b in data["benchmarks"] if b["run_name"] == run)
 
 
 def peak_megabytes(out, name):
@@ -219,6 +227,22 @@ def process_rows(t, out):
               (f"find_process_{kind}_vs_grep", f / g))
 
 
+def definitions_rows(t, out):
+    found = medians(out, "definitions.json")
+    v = found["LookupBench/running"]
+    t.row("A definition looked up, WordNet open: RUNNING, 52 senses (in process)",
+          f"{ms(v)}; GEESE {ms(found['LookupBench/geese'])}, THE (none) "
+          f"{ms(found['LookupBench/the'])}", ("definition_lookup", v))
+    v = found["FirstLookupBench"]
+    t.row("The first definition, WordNet's files opened (in process)", ms(v),
+          ("definition_first_lookup", v))
+    percent = counter(out, "coverage.json", "CoverageBench/iterations:1", "percent")
+    t.row("Built-in words with a definition in WordNet", f"{percent:.1f} %",
+          ("definitions_coverage", percent))
+    v = hyper(out, "games-processes.json")["define_running"]
+    t.row("quorvel-find define RUNNING (process)", ms(v), ("define_process_running", v))
+
+
 def memory_rows(t, out):
     v = peak_megabytes(out, "window.rss")
     t.row("Peak RSS, window after 20-letter keystrokes (offscreen)", f"{v:.1f} MB",
@@ -242,6 +266,7 @@ def main():
     games_rows(t, out)
     process_rows(t, out)
     games_process_rows(t, out)
+    definitions_rows(t, out)
     memory_rows(t, out)
     t.print()
 
