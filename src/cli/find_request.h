@@ -47,6 +47,8 @@ struct Request {
     std::optional<int> maxWords;
     std::optional<int> minWordLength;  // --min-length
     std::optional<std::uint64_t> limit;
+    // define
+    bool brief = false;
 };
 
 // Takes the command line apart: the first word that is not an option is the command, the others
