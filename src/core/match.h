@@ -44,7 +44,10 @@ class CrosswordPattern {
     // The window's pattern: "?" is any one character, every other character itself, exactly.
     static CrosswordPattern QuestionMarks(std::string_view pattern);
 
-    bool Matches(std::string_view word) const { return Align(word, nullptr); }
+    bool Matches(std::string_view word) const {
+        // Most words are ruled out by their length alone: that much is told here, without a call.
+        return word.size() >= MinLength() && word.size() <= MaxLength() && Align(word, nullptr);
+    }
     // The same; when it matches, `fixed` (one flag a character of the word) tells the characters
     // that a letter of the pattern standing for itself covers. Runs take as few characters as
     // they can, the first run first, so where a letter lands is always the same.
