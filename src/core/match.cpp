@@ -42,37 +42,40 @@ std::string Named(std::string_view pattern, std::size_t offset) {
 CrosswordPattern CrosswordPattern::Compile(std::string_view typed) {
     const std::string pattern = UpperCaseLatin1(typed);
     CrosswordPattern compiled;
-    for (std::size_t i = 0; i < pattern.size();) {
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
         const unsigned char c = Code(pattern[i]);
-        Square square;
         if (c == '*') {
             compiled.EndSegment();
             compiled.hasRun_ = true;
-            ++i;
             continue;
         }
+        Square square;
         if (c == '[') {
-            i = compiled.ReadSet(pattern, i, square);
-            compiled.AddSquare(square);
-            continue;
-        }
-        for (unsigned k = 0; k < 256; ++k) {
-            const auto u = static_cast<unsigned char>(k);
-            const bool consonant = u >= 'A' && u <= 'Z' && !IsVowel(u);
-            if (c == '?' || (c == '@' && IsVowel(u)) || (c == '#' && consonant)) square.Add(u);
-        }
-        if (StandsForItself(c)) {
-            square.Add(c);
-            square.fixed = true;
-            square.character = pattern[i];
-        } else if (c != '?' && c != '@' && c != '#') {
+            i = ReadSet(pattern, i, square);
+        } else if (!ReadSquare(c, square)) {
             throw PatternError(Named(pattern, i) + " is not in the pattern language", i);
         }
         compiled.AddSquare(square);
-        ++i;
     }
     compiled.Finish();
     return compiled;
+}
+
+// The square of a character outside a set; false for one outside the language.
+bool CrosswordPattern::ReadSquare(unsigned char c, Square& square) {
+    if (StandsForItself(c)) {
+        square.Add(c);
+        square.fixed = true;
+        square.character = static_cast<char>(c);
+        return true;
+    }
+    if (c != '?' && c != '@' && c != '#') return false;
+    for (unsigned k = 0; k < 256; ++k) {
+        const auto u = static_cast<unsigned char>(k);
+        const bool consonant = u >= 'A' && u <= 'Z' && !IsVowel(u);
+        if (c == '?' || (c == '@' && IsVowel(u)) || (c == '#' && consonant)) square.Add(u);
+    }
+    return true;
 }
 
 CrosswordPattern CrosswordPattern::QuestionMarks(std::string_view pattern) {
@@ -93,9 +96,8 @@ CrosswordPattern CrosswordPattern::QuestionMarks(std::string_view pattern) {
     return compiled;
 }
 
-// Reads the set whose "[" is at `at` into `square`; gives the place after its "]".
-std::size_t CrosswordPattern::ReadSet(std::string_view pattern, std::size_t at,
-                                      Square& square) const {
+// Reads the set whose "[" is at `at` into `square`; gives the place of its "]".
+std::size_t CrosswordPattern::ReadSet(std::string_view pattern, std::size_t at, Square& square) {
     std::size_t i = at + 1;
     const bool negated = i < pattern.size() && pattern[i] == '^';
     if (negated) ++i;
@@ -114,7 +116,7 @@ std::size_t CrosswordPattern::ReadSet(std::string_view pattern, std::size_t at,
         for (std::uint64_t& bits : square.bits)
             bits = ~bits;
     }
-    return i + 1;
+    return i;
 }
 
 void CrosswordPattern::AddSquare(const Square& square) {

@@ -97,7 +97,8 @@ class CrosswordPattern {
     bool Place(const Segment& segment, std::string_view word, std::size_t& at,
                std::size_t end) const;
     bool Align(std::string_view word, std::vector<std::size_t>* starts) const;
-    std::size_t ReadSet(std::string_view pattern, std::size_t at, Square& square) const;
+    static bool ReadSquare(unsigned char c, Square& square);
+    static std::size_t ReadSet(std::string_view pattern, std::size_t at, Square& square);
 
     std::vector<Square> squares_;
     std::vector<Segment> segments_;  // with runs: the first is at the start, the last at the end
