@@ -4,10 +4,11 @@ and the verdict.
 
 Usage: results_table.py DIR
 
-DIR holds what the run wrote: core.json, clipboard.json, window.json, fifty.json, games.json and
-encoding.json and definitions.json (Google Benchmark, with median aggregates), coverage.json (one
-run of the definitions' coverage, with its counters), processes.json, games-processes.json and
-startup.json (hyperfine), window.rss, find.rss and phrase.rss (peak resident memory in kilobytes,
+DIR holds what the run wrote: core.json, clipboard.json, window.json, fifty.json, games.json,
+match.json, encoding.json and definitions.json (Google Benchmark, with median aggregates),
+coverage.json (one run of the definitions' coverage, with its counters), processes.json,
+games-processes.json, match-processes.json and startup.json (hyperfine), window.rss, find.rss and
+phrase.rss (peak resident memory in kilobytes,
 from GNU time), and phrase-3.same and phrase-4.same (1 when quorvel-find and an gave the same
 anagrams, else 0).
 """
@@ -195,6 +196,24 @@ def games_rows(t, out):
           ("spell_pattern_three_fixed_rack_of_seven", v))
 
 
+MATCHES = (("seven_then_ment", "???????MENT"), ("c_run_t_run_n", "C*T*N"),
+           ("vowel_any_consonant_run_ing", "[AEIOU]?[^AEIOU]*ING"))
+
+
+def match_rows(t, out):
+    matches = medians(out, "match.json")
+    for key, pattern in MATCHES:
+        v = matches[f"MatchBigList/{key}"]
+        t.row(f"match {pattern} over wbritish-insane (in process)", ms(v),
+              (f"match_big_list_{key}", v))
+    proc = hyper(out, "match-processes.json")
+    for key, pattern in MATCHES:
+        f, g = proc[f"match_{key}"], proc[f"grep_{key}"]
+        t.row(f"quorvel-find match {pattern} (process)",
+              f"{ms(f)}; grep -E -i -x {ms(g)} ({f / g:.2f}x)",
+              (f"match_process_{key}_vs_grep", f / g))
+
+
 def games_process_rows(t, out):
     proc = hyper(out, "games-processes.json")
     for words, an in (("3", "an -l 3 -m 3"), ("4", "an -l 4")):
@@ -267,6 +286,7 @@ def main():
     process_rows(t, out)
     games_process_rows(t, out)
     definitions_rows(t, out)
+    match_rows(t, out)
     memory_rows(t, out)
     t.print()
 
