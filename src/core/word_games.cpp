@@ -13,6 +13,10 @@ bool IsGameLetter(unsigned char c) {
     return c == '?' || IsLatin1Letter(c);
 }
 
+bool ShownAsBlank(unsigned char c) {
+    return UpperCaseLatin1(c) != c;
+}
+
 int TileValue(unsigned char c) {
     // The values of A to Z.
     static constexpr int kValues[26] = {1, 3, 3, 2,  1, 4, 2, 4, 1, 8, 5, 1, 3,

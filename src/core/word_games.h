@@ -19,6 +19,10 @@ inline constexpr std::size_t kShownRowsLimit = 100'000;
 // Whether a game's letters take `c` (upper-cased already): a Latin-1 letter, or "?" for a blank.
 bool IsGameLetter(unsigned char c);
 
+// Whether a character of a word as the rack search shows it stands for a blank: a blank's letter
+// is shown in lower case.
+bool ShownAsBlank(unsigned char c);
+
 // A tile's value in the classic crossword board game: A E I L N O R S T U 1, D G 2, B C M P 3,
 // F H V W Y 4, K 5, J X 8, Q Z 10. Any other character, and so a blank's lower-case letter, is 0.
 int TileValue(unsigned char c);
