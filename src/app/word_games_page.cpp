@@ -199,7 +199,8 @@ QWidget* WordGamesPage::MakeQueryPart() {
     lengths->addWidget(BuddyLabel("&to", maxLengthSpin_));
     lengths->addWidget(maxLengthSpin_);
     lengths->addStretch();
-    leftForm_->addRow(BuddyLabel("Length f&rom:", minLengthSpin_), lengths);
+    lengthLabel_ = BuddyLabel("Length f&rom:", minLengthSpin_);
+    leftForm_->addRow(lengthLabel_, lengths);
     return part;
 }
 
@@ -358,11 +359,10 @@ void WordGamesPage::ShowConditions() {
     leftForm_->setRowVisible(patternEdit_, words || mode == Mode::Pattern);
     leftForm_->setRowVisible(mustContainEdit_, words);
     leftForm_->setRowVisible(phraseWordsEdit_, phrases);
-    leftForm_->setRowVisible(minLengthSpin_, words || mode == Mode::Pattern);
+    leftForm_->setRowVisible(lengthLabel_, words || mode == Mode::Pattern);
     rightForm_->setRowVisible(maxWordsSpin_, phrases);
     rightForm_->setRowVisible(shortestWordSpin_, phrases);
     rightForm_->setRowVisible(useAllBox_, words);
-    if (mode == Mode::Pattern && !patternEdit_->hasFocus()) patternEdit_->setFocus();
 }
 
 void WordGamesPage::Search() {

@@ -121,6 +121,7 @@ class WordGamesPage : public QWidget {
     QComboBox* wordListBox_ = nullptr;
     QFormLayout* leftForm_ = nullptr;
     QFormLayout* rightForm_ = nullptr;
+    QLabel* lengthLabel_ = nullptr;
     QLabel* countLabel_ = nullptr;
     QTableView* resultsView_ = nullptr;
     QPushButton* saveButton_ = nullptr;

@@ -128,6 +128,9 @@ QVariant WordResultsModel::headerData(int section, Qt::Orientation orientation, 
         static const char* const kTitles[kColumns] = {"Word", "Length", "Score", "Level"};
         return QString::fromLatin1(kTitles[section]);
     }
+    if (role == Qt::InitialSortOrderRole) {  // words from A, numbers from the highest
+        return section == kWord || section == kLevel ? Qt::AscendingOrder : Qt::DescendingOrder;
+    }
     if (role == Qt::ToolTipRole) {
         static const char* const kTips[kColumns] = {
             "The word; the letters that blanks stand for are in lower case",
