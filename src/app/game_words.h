@@ -2,9 +2,7 @@
 // only those of a level or below, each word's level, and the crossword pattern search.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -31,12 +29,5 @@ class GameWords {
     const Session& session_;
     std::optional<WordIndex> whole_;
 };
-
-// Gives `sink` each word of `index` that the crossword pattern matches whole, of `minLength` to
-// `maxLength` characters, in word order, until the sink returns false; returns how many it gave.
-// A pattern that cannot be read throws std::invalid_argument with the place it goes wrong.
-std::size_t PatternWords(const WordIndex& index, std::string_view pattern, std::size_t minLength,
-                         std::size_t maxLength,
-                         const std::function<bool(std::string_view word)>& sink);
 
 }  // namespace quorvel

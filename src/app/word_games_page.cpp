@@ -28,6 +28,7 @@
 #include "hooks.h"
 #include "key_input.h"
 #include "latin1_text.h"
+#include "match.h"
 #include "phrase.h"
 #include "phrase_search.h"
 #include "session.h"
@@ -398,10 +399,15 @@ void WordGamesPage::FindWords() {
     if (!pattern.empty()) query.pattern = pattern;
     const WordIndex& index = Index();
     std::vector<FoundRow> rows;
-    const std::size_t found = Spell(index, query, [&](const SpelledWord& word) {
-        if (rows.size() < kShownRowsLimit)
-            rows.push_back(WordRow(word.shown, LevelOf(index, word.word)));
-    });
+    std::size_t found = 0;
+    try {
+        found = Spell(index, query, [&](const SpelledWord& word) {
+            if (rows.size() < kShownRowsLimit)
+                rows.push_back(WordRow(word.shown, LevelOf(index, word.word)));
+        });
+    } catch (const PatternError& e) {
+        return ShowPatternError(e);
+    }
     model_->SetRows(std::move(rows), found);
     ShowCount("word");
 }
@@ -460,16 +466,23 @@ void WordGamesPage::FindPattern() {
     std::vector<FoundRow> rows;
     std::size_t found = 0;
     try {
-        found = PatternWords(index, pattern, low, high, [&](std::string_view word) {
-            if (rows.size() < kShownRowsLimit) rows.push_back(WordRow(word, LevelOf(index, word)));
-            return true;
-        });
-    } catch (const std::invalid_argument& e) {
-        model_->Clear();
-        return countLabel_->setText(QString::fromLatin1(e.what()));  // while typing: no box
+        found = MatchWords(index, CrosswordPattern::Compile(pattern), LengthRange{low, high},
+                           [&](const MatchedWord& match) {
+                               if (rows.size() < kShownRowsLimit)
+                                   rows.push_back(WordRow(match.word, LevelOf(index, match.word)));
+                               return true;  // on to the end, for the count
+                           });
+    } catch (const PatternError& e) {
+        return ShowPatternError(e);
     }
     model_->SetRows(std::move(rows), found);
     ShowCount("word");
+}
+
+void WordGamesPage::ShowPatternError(const PatternError& error) {
+    // Said beside the results, not in a box: a pattern is malformed while it is being typed.
+    model_->Clear();
+    countLabel_->setText(QStringLiteral("Pattern: ") + QString::fromLatin1(error.what()));
 }
 
 void WordGamesPage::ShowCount(std::string_view noun) {

@@ -25,6 +25,7 @@ namespace quorvel {
 
 class Clipboard;
 class Dialogs;
+class PatternError;
 class PhraseSearch;
 class Session;
 class WordResultsModel;
@@ -87,6 +88,7 @@ class WordGamesPage : public QWidget {
     void PhrasesFound(const std::vector<FoundRow>& rows, quint64 total);
     void PhrasesFinished(quint64 total);
     void ShowCount(std::string_view noun);
+    void ShowPatternError(const PatternError& error);
     void CopyRows();
     void SaveRows();
     void ChooseWordList(int item);

@@ -65,14 +65,16 @@ constexpr Option kOptions[] = {
      .take = [](Request& r, V, N) { SetFragmentKind(r, FragmentKind::BeginsWith); }},
     {.name = "--blanks", .goesWith = {"spell"}, .take = [](Request& r, V, N) { r.blanks = true; }},
     {.name = "--all", .goesWith = {"spell"}, .take = [](Request& r, V, N) { r.all = true; }},
-    {.name = "--count", .goesWith = {"spell"}, .take = [](Request& r, V, N) { r.count = true; }},
+    {.name = "--count",
+     .goesWith = {"spell", "match"},
+     .take = [](Request& r, V, N) { r.count = true; }},
     {.name = "--min",
-     .goesWith = {"spell"},
+     .goesWith = {"spell", "match"},
      .low = 1,
      .high = kSpellTextLimit,
      .take = [](Request& r, V, N n) { r.minLength = static_cast<int>(n); }},
     {.name = "--max",
-     .goesWith = {"spell"},
+     .goesWith = {"spell", "match"},
      .low = 1,
      .high = kSpellTextLimit,
      .take = [](Request& r, V, N n) { r.maxLength = static_cast<int>(n); }},
@@ -99,6 +101,7 @@ constexpr Option kOptions[] = {
      .low = 0,
      .high = kNoLimit,
      .take = [](Request& r, V, N n) { r.limit = n; }},
+    {.name = "--brief", .goesWith = {"define"}, .take = [](Request& r, V, N) { r.brief = true; }},
 };
 
 // "a whole number from 1 to 255"

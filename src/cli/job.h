@@ -15,6 +15,10 @@ namespace quorvel {
 // single bytes) and writes its result.
 using Job = std::function<void(std::string_view words, Output& out)>;
 
+// Thrown by a job that has told on standard error what it could not do, once it has written the
+// rest: the status is 1, and nothing more is said.
+struct JobFailed {};
+
 // An argument as the window's fields show it: single bytes, upper-cased.
 std::string FieldText(std::string_view argument, TerminalEncoding encoding);
 

@@ -11,6 +11,7 @@
 #include "file_bytes.h"
 #include "find_commands.h"
 #include "find_request.h"
+#include "job.h"
 #include "terminal.h"
 #include "text_encoding.h"
 
@@ -45,13 +46,24 @@ Commands:
                            the other characters of POOL cover a word from its start, blanks
                            the rest, and what blanks cover prints in lower case (AB?: BAa)
       --all                only words that use every character of POOL (with --pattern:
-                           that fill its "?" with every character of POOL)
+                           whose squares to fill take every character of POOL)
       --contains LETTERS   only words that hold every character of LETTERS, as often as there
       --min N, --max N     only words of N characters or more, or N or fewer (1 to 255;
                            defaults 2 and 25)
-      --pattern PATTERN    only words as long as PATTERN that agree with it wherever it does
-                           not hold "?"; its other characters are on the board already: only
-                           its "?" are spelled from POOL
+      --pattern PATTERN    only words that the crossword pattern PATTERN matches (see match);
+                           its letters, digits, apostrophes and hyphens are on the board
+                           already: only its other squares and what its "*" cover are
+                           spelled from POOL
+      --count              print only the number of words
+  match PATTERN [--min N] [--max N] [--count]
+      Every word that the crossword pattern PATTERN matches whole, in word order, then "Total="
+      and the count. In PATTERN, upper or lower case alike:
+        A-Z 0-9 ' -  itself (an accented letter too)    ?    any one character
+        *            any run of characters, none too    @    a vowel: A E I O U
+        [ABC]        one of these characters            #    a letter A to Z but a vowel
+        [^ABC]       any one character but these
+      Examples: C*T*N, [AEIOU]?[^AEIOU]*ING, @#@#@#@ (quote them for the shell).
+      --min N, --max N     only words of N characters or more, or N or fewer (1 to 255)
       --count              print only the number of words
   phrase LETTERS [--max-words N] [--min-length N] [--contains WORDS] [--limit N]
       Every way to write all the letters of LETTERS (at most 255; other characters are passed
@@ -64,6 +76,15 @@ Commands:
   hooks WORD
       The characters that make a dictionary word put before WORD, then those put after it, as
       two lines: "before:" and "after:", each character after a blank.
+  define WORD... [--brief]
+      What each WORD means, from WordNet 3.0: a line with the word, then for each of its base
+      forms (GEESE: GOOSE; RUNNING: RUNNING and RUN) and parts of speech (noun, verb, adjective,
+      adverb) a line with the two, then its numbered senses, the most used first, one a line:
+      the gloss, its examples in double quotes, then "also:" and the sense's other words.
+      A word WordNet does not know is told on standard error; the others are still written.
+      WordNet's data (the Debian package wordnet-base) is looked for in WNSEARCHDIR when it is
+      set, else in /usr/share/wordnet. define reads no word list.
+      --brief              one line a word: the word, a tab, the gloss of its first sense
 
 Options:
   --dict FILE   use the lines of FILE as the dictionary instead of the built-in word list
@@ -74,14 +95,15 @@ Options:
   --            end of options: what follows is an argument even if it begins with "-"
 
 POOL, PATTERN, FRAGMENT, LETTERS, WORDS and WORD are upper-cased as the window's fields show
-them; PATTERN and FRAGMENT need at least two characters.
+them; the PATTERN of the pattern command and FRAGMENT need at least two characters.
 
 Encodings: the arguments and the output follow the locale (LC_ALL, LC_CTYPE, LANG). Under a
 UTF-8 locale they are UTF-8, and a character of an argument outside Latin-1 counts as one "?";
 under any other locale bytes pass as they are. A --dict file is read as UTF-8 if it is valid
 UTF-8, as UTF-16 if it begins with a byte-order mark, and as Latin-1 otherwise.
 
-Exit status: 0 done, 1 a file could not be read or the output not written, 2 bad use.
+Exit status: 0 done, 1 a file could not be read, the output not written, a word had no
+definition or WordNet's data is missing, 2 bad use.
 )";
 
 // The text of a word list file, or of standard input for "-", in the program's single bytes.
@@ -114,6 +136,8 @@ int main(int argc, char** argv) {
         return 2;
     } catch (const ReaderGone&) {
         return 0;
+    } catch (const JobFailed&) {
+        return 1;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "quorvel-find: %s\n", e.what());
         return 1;

@@ -11,6 +11,8 @@
 #   args             the arguments, one a line (no file: none; an empty line: an empty argument)
 #   stdin            standard input (no file: empty)
 #   locale           the locale it runs under, as LC_ALL (no file: C)
+#   env              more of its environment, NAME=VALUE a line (WNSEARCHDIR=../../../core/wordnet
+#                    reads the small WordNet database of the core's tests)
 #   stdout-to        where standard output goes instead of a file: full (/dev/full), closed, or
 #                    closed-pipe (a pipe whose reader never reads and goes away)
 #   expected-stdout, expected-stderr, expected-status   what it must give, compared byte for byte
@@ -27,8 +29,9 @@ trap 'rm -rf "$tmp"' EXIT
 # Runs the case in folder $1, leaving its stdout, stderr and status in folder $2.
 run_case() {
     local case=$1 out=$2 locale=C to=file input=/dev/null
-    local -a args=()
+    local -a args=() env=()
     [ -f "$case/args" ] && mapfile -t args < "$case/args"
+    [ -f "$case/env" ] && mapfile -t env < "$case/env"
     [ -f "$case/locale" ] && locale=$(< "$case/locale")
     [ -f "$case/stdout-to" ] && to=$(< "$case/stdout-to")
     [ -f "$case/stdin" ] && input=$case/stdin
@@ -36,6 +39,7 @@ run_case() {
     (
         cd "$case" || exit 125
         export LC_ALL=$locale
+        [ ${#env[@]} -eq 0 ] || export "${env[@]}"
         case $to in
             file) "$tool" "${args[@]}" < "$input" > "$out/stdout" 2> "$out/stderr" ;;
             full) "$tool" "${args[@]}" < "$input" > /dev/full 2> "$out/stderr" ;;
@@ -150,6 +154,18 @@ if [ -x "$an" ]; then
     done
 else
     echo "SKIP phrase beside an: $an is not installed (scripts/setup installs it)"
+fi
+
+# define over the installed WordNet, when it is there: the base forms and parts of speech of
+# words through its exception lists (GEESE, RUNNING, WOLVES) and its detachment rules (DOGS).
+if [ -f /usr/share/wordnet/index.noun ]; then
+    check "define over the installed WordNet" \
+        "$(printf '  %s\n' 'GOOSE, noun' 'RUNNING, noun' 'RUN, verb' 'RUNNING, adjective' \
+            'WOLF, noun' 'DOG, noun' 'DOG, verb')" \
+        "$(env -u WNSEARCHDIR "$tool" define GEESE RUNNING WOLVES DOGS | grep '^  [^ ]')"
+    tally $?
+else
+    echo "SKIP define over the installed WordNet: it is not installed (scripts/setup installs it)"
 fi
 
 # --version gives the version the build was made with.
