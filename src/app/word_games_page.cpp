@@ -24,6 +24,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "definition_view.h"
 #include "dialogs.h"
 #include "hooks.h"
 #include "key_input.h"
@@ -283,9 +284,16 @@ QWidget* WordGamesPage::MakeResultsPart() {
     connect(selectAll, &QAction::triggered, resultsView_, &QTableView::selectAll);
     resultsView_->addActions({copy, selectAll});
 
+    // WordNet opens at the first row chosen, never before.
+    definitionView_ = Named(new DefinitionView, "definitionView", "Definition",
+                            "What the chosen word means, from WordNet; a synonym's link looks "
+                            "that word up");
     auto* split = new QSplitter(Qt::Horizontal);
     split->setChildrenCollapsible(false);
     split->addWidget(resultsView_);
+    split->addWidget(definitionView_);
+    split->setStretchFactor(0, 3);
+    split->setStretchFactor(1, 2);
     layout->addWidget(split, 1);
     return part;
 }
@@ -295,7 +303,7 @@ void WordGamesPage::SetTabOrder() {
                         mustContainEdit_, phraseWordsEdit_,      minLengthSpin_,
                         maxLengthSpin_,   wordListBox_,          levelBox_,
                         maxWordsSpin_,    shortestWordSpin_,     useAllBox_,
-                        saveButton_,      resultsView_};
+                        saveButton_,      resultsView_,          definitionView_};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
@@ -315,6 +323,8 @@ void WordGamesPage::Connect() {
     });
     connect(wordListBox_, &QComboBox::activated, this,
             [this](int item) { Guarded([this, item] { ChooseWordList(item); }); });
+    connect(resultsView_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) { Guarded([&] { ShowDefinition(current); }); });
     connect(saveButton_, &QPushButton::clicked, this, [this] { Guarded([this] { SaveRows(); }); });
     connect(phrases_, &PhraseSearch::Found, this, &WordGamesPage::PhrasesFound);
     connect(phrases_, &PhraseSearch::Finished, this, &WordGamesPage::PhrasesFinished);
@@ -487,6 +497,12 @@ void WordGamesPage::ShowPatternError(const PatternError& error) {
 
 void WordGamesPage::ShowCount(std::string_view noun) {
     countLabel_->setText(FromLatin1(FoundCount(model_->Found(), model_->Rows().size(), noun)));
+}
+
+void WordGamesPage::ShowDefinition(const QModelIndex& row) {
+    if (!row.isValid()) return;  // a new search: the last definition stays until a row is chosen
+    const QString shown = model_->index(row.row(), WordResultsModel::kWord).data().toString();
+    definitionView_->showDefinitionsOfWords(shown.split(QLatin1Char(' '), Qt::SkipEmptyParts));
 }
 
 void WordGamesPage::CopyRows() {

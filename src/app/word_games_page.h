@@ -16,6 +16,7 @@ class QCheckBox;
 class QComboBox;
 class QFormLayout;
 class QLabel;
+class QModelIndex;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
@@ -24,6 +25,7 @@ class QTableView;
 namespace quorvel {
 
 class Clipboard;
+class DefinitionView;
 class Dialogs;
 class PatternError;
 class PhraseSearch;
@@ -89,6 +91,7 @@ class WordGamesPage : public QWidget {
     void PhrasesFinished(quint64 total);
     void ShowCount(std::string_view noun);
     void ShowPatternError(const PatternError& error);
+    void ShowDefinition(const QModelIndex& row);
     void CopyRows();
     void SaveRows();
     void ChooseWordList(int item);
@@ -127,6 +130,7 @@ class WordGamesPage : public QWidget {
     QLabel* countLabel_ = nullptr;
     QTableView* resultsView_ = nullptr;
     QPushButton* saveButton_ = nullptr;
+    DefinitionView* definitionView_ = nullptr;
     WordResultsModel* model_ = nullptr;
     PhraseSearch* phrases_ = nullptr;
 };

@@ -15,6 +15,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -36,6 +37,8 @@ constexpr const char* kWords =
 class WordGames : public support::WindowFixture {
   protected:
     void SetUp() override {
+        // The definitions come from the small WordNet database of the core's tests.
+        qputenv("WNSEARCHDIR", QUORVEL_WORDNET_FIXTURE);
         WindowFixture::SetUp();
         ShowPage(kWordGamesPage);
     }
@@ -186,6 +189,30 @@ INSTANTIATE_TEST_SUITE_P(
                    {{"shortestWordSpin", "4"}},
                    "",
                    "0 phrases"},
+        SearchCase{"Pattern",
+                   "patternMode",
+                   "",
+                   {{"patternEdit", "*at*"}},
+                   "CATS SCAT ATE CAT EAT AT",
+                   "6 words"},
+        SearchCase{"PatternFromALength",
+                   "patternMode",
+                   "",
+                   {{"patternEdit", "*at*"}, {"minLengthSpin", "4"}},
+                   "CATS SCAT",
+                   "2 words"},
+        SearchCase{"PatternToALength",
+                   "patternMode",
+                   "",
+                   {{"patternEdit", "#@?"}, {"maxLengthSpin", "2"}},
+                   "",
+                   "0 words"},
+        SearchCase{"PatternOfTheLanguage",
+                   "patternMode",
+                   "",
+                   {{"patternEdit", "[^c]@#"}},
+                   "EAT LOT ZAX",
+                   "3 words"},
         SearchCase{"Hooks", "hooksMode", "cat", {}, "CATS SCAT", "2 hooks"},
         SearchCase{"HooksOnBothSides", "hooksMode", "at", {}, "ATE CAT EAT", "3 hooks"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -217,7 +244,6 @@ TEST_F(WordGames, EachModeShowsOnlyItsConditions) {
 }
 
 TEST_F(WordGames, TheModesAndConditionsAnswerTheirKeys) {
-    auto* page = Get<QWidget>("wordGamesPage");
     struct Key {
         Qt::Key key;
         const char* reaches;
@@ -231,8 +257,9 @@ TEST_F(WordGames, TheModesAndConditionsAnswerTheirKeys) {
           Key{Qt::Key_L, "poolEdit"}}) {
         QTest::keyClick(QApplication::focusWidget(), k.key, Qt::AltModifier);
         // A mnemonic clicks a button as a short animation, then the button is checked.
-        if (auto* radio = qobject_cast<QRadioButton*>(Get<QWidget>(k.reaches)))
+        if (auto* radio = qobject_cast<QRadioButton*>(Get<QWidget>(k.reaches))) {
             EXPECT_TRUE(QTest::qWaitFor([radio] { return radio->isChecked(); })) << k.reaches;
+        }
         QWidget* focus = QApplication::focusWidget();
         // A spin box's focus is on its line edit.
         while (focus && focus->parentWidget() != nullptr &&
@@ -242,7 +269,6 @@ TEST_F(WordGames, TheModesAndConditionsAnswerTheirKeys) {
             << k.reaches << " not " << (focus ? focus->objectName().toStdString() : "none");
     }
     EXPECT_TRUE(Get<QRadioButton>("wordsMode")->isChecked());
-    (void)page;
 }
 
 TEST_F(WordGames, EveryControlHasANameATipAndTheTabKeyReachesIt) {
@@ -373,6 +399,44 @@ TEST_F(WordGames, APhraseSearchIsCancelledByTyping) {
               QString::number(Model()->rowCount()) + QStringLiteral(" phrases"));
     for (int row = 0; row < Model()->rowCount(); ++row)
         EXPECT_EQ(Model()->index(row, 1).data().toInt(), 3);
+}
+
+TEST_F(WordGames, AMalformedPatternIsSaidBesideTheResultsWithItsPlace) {
+    LoadWords(kWords);
+    Type(Edit("poolEdit"), QStringLiteral("tea"));
+    Fill("patternEdit", QStringLiteral("t[e"));
+    EXPECT_EQ(Model()->rowCount(), 0);
+    EXPECT_TRUE(Text("countLabel").startsWith(QLatin1String("Pattern: ")))
+        << Text("countLabel").toStdString();
+    EXPECT_TRUE(Text("countLabel").contains(QLatin1Char('2'))) << Text("countLabel").toStdString();
+    Choose("patternMode");
+    EXPECT_TRUE(Text("countLabel").startsWith(QLatin1String("Pattern: ")));
+    EXPECT_TRUE(dialogs_.errors.isEmpty());
+    Fill("patternEdit", QStringLiteral("t[e]?"));
+    EXPECT_EQ(Shown(), QStringLiteral("TEA"));
+}
+
+// The chosen row's words defined beside the results; a synonym's link looks that word up.
+TEST_F(WordGames, TheChosenRowIsDefined) {
+    LoadWords("DOG\nGOD\nGOOSE\nWOLF\nZEBRA\n");
+    auto* view = Get<QTextBrowser>("definitionView");
+    Type(Edit("poolEdit"), QStringLiteral("dgo"));
+    EXPECT_TRUE(view->toPlainText().isEmpty());  // nothing looked up before a row is chosen
+    View()->setFocus();                          // the first row becomes the current one
+    EXPECT_TRUE(view->toPlainText().startsWith(QStringLiteral("DOG\n")))
+        << view->toPlainText().toStdString();
+    EXPECT_TRUE(view->toPlainText().contains(QLatin1String("domesticated by man")));
+    QTest::keyClick(View(), Qt::Key_Down);
+    EXPECT_EQ(view->toPlainText(), QStringLiteral("GOD\nNo definition of GOD."));
+
+    Choose("phrasesMode");
+    Fill("poolEdit", QStringLiteral("wolfzebra"));
+    ASSERT_TRUE(WaitForSearchEnd());
+    ASSERT_EQ(Shown(), QStringLiteral("WOLF ZEBRA"));
+    View()->setFocus();
+    EXPECT_TRUE(view->toPlainText().contains(QLatin1String("predatory carnivorous")))
+        << view->toPlainText().toStdString();
+    EXPECT_TRUE(view->toPlainText().contains(QLatin1String("striped African")));
 }
 
 class WordListChooser : public WordGames {
