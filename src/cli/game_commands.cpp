@@ -3,6 +3,7 @@
 // engine finds as it comes.
 #include "game_commands.h"
 
+#include <unistd.h>
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
@@ -16,6 +17,7 @@
 #include "hooks.h"
 #include "match.h"
 #include "phrase.h"
+#include "progress_line.h"
 #include "spell.h"
 #include "word_index.h"
 
@@ -126,6 +128,7 @@ SpellAsked CheckedSpell(const Request& r, TerminalEncoding encoding) {
                  .count = r.count,
                  .minLength = r.minLength.value_or(kSpellDefaultMinLength),
                  .maxLength = r.maxLength.value_or(kSpellDefaultMaxLength)};
+    if (s.pool.empty()) throw UsageError{"spell needs at least one character"};
     if (s.pool.size() > kSpellTextLimit) {
         throw UsageError{"spell takes at most " + to_string(kSpellTextLimit) +
                          " characters in POOL, not " + to_string(s.pool.size())};
@@ -265,13 +268,22 @@ Job PhraseJob(const Request& r, TerminalEncoding encoding) {
         RefuseUnknownWords(index, p);
         // Millions of anagrams may take minutes, and a few may come seconds apart.
         out.FlushAfter(kPhraseFlushInterval);
-        FindPhraseAnagrams(index, p.Query(), [&out](std::span<const std::string_view> anagram) {
+        // A terminal shows that a long search goes on; the anagrams printed on the same terminal
+        // take the progress line's place, which the next count draws again below them.
+        ProgressLine progress(STDERR_FILENO);
+        const bool sameTerminal = ::isatty(STDOUT_FILENO) == 1;
+        const auto sink = [&](std::span<const std::string_view> anagram) {
+            if (sameTerminal) progress.Clear();
             for (std::size_t i = 0; i < anagram.size(); ++i) {
                 if (i > 0) out.Write(" ");
                 out.Write(anagram[i]);
             }
             out.Line("");
             return true;
+        };
+        FindPhraseAnagrams(index, p.Query(), sink, [&progress](const PhraseProgress& done) {
+            progress.Show(to_string(done.wordsTried) + " words tried, " + to_string(done.anagrams) +
+                          " anagrams so far");
         });
     };
 }

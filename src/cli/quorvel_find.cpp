@@ -8,7 +8,6 @@
 #include <string_view>
 
 #include "dictionary.h"
-#include "file_bytes.h"
 #include "find_commands.h"
 #include "find_request.h"
 #include "job.h"
@@ -68,7 +67,9 @@ Commands:
   phrase LETTERS [--max-words N] [--min-length N] [--contains WORDS] [--limit N]
       Every way to write all the letters of LETTERS (at most 255; other characters are passed
       over) as dictionary words, a word as often as the letters allow; one anagram a line, its
-      words in word order, each set of words once. They print as they are found.
+      words in word order, each set of words once. They print as they are found; when
+      standard error is a terminal, a search that runs for more than a second shows there
+      how many words it has tried and anagrams found, on one line cleared at the end.
       --max-words N        at most N words (1 to 255; default 3)
       --min-length N       words of at least N letters (1 to 255; default 2)
       --contains WORDS     only anagrams that hold these dictionary words (blank-separated)
@@ -88,35 +89,45 @@ Commands:
 
 Options:
   --dict FILE   use the lines of FILE as the dictionary instead of the built-in word list
-                ("-" reads standard input); they are taken up to the first NUL byte,
-                upper-cased (a to z) and sorted, as when the window loads from the clipboard
-  --help        show this text
+                ("-" reads standard input); they are upper-cased and sorted, as when the
+                window loads from the clipboard. A file larger than 1 GiB, or one with a NUL
+                byte in its first 64 KiB that is not UTF-16, is refused (status 1); a file
+                without words is searched all the same, with a word on standard error
+  -h, --help    show this text
   --version     show the version
   --            end of options: what follows is an argument even if it begins with "-"
+
+An option's value may also follow its name after "=": --dict=FILE, --min=3.
 
 POOL, PATTERN, FRAGMENT, LETTERS, WORDS and WORD are upper-cased as the window's fields show
 them; the PATTERN of the pattern command and FRAGMENT need at least two characters.
 
 Encodings: the arguments and the output follow the locale (LC_ALL, LC_CTYPE, LANG). Under a
 UTF-8 locale they are UTF-8, and a character of an argument outside Latin-1 counts as one "?";
-under any other locale bytes pass as they are. A --dict file is read as UTF-8 if it is valid
-UTF-8, as UTF-16 if it begins with a byte-order mark, and as Latin-1 otherwise.
+under any other locale bytes pass as they are. A --dict file is read as UTF-16 if it begins with
+a byte-order mark or its zero bytes show it, as UTF-8 if it is valid UTF-8, and as Latin-1
+otherwise.
 
 Exit status: 0 done, 1 a file could not be read, the output not written, a word had no
 definition or WordNet's data is missing, 2 bad use.
 )";
 
-// The text of a word list file, or of standard input for "-", in the program's single bytes.
-std::string ReadWordListFile(const std::string& file) {
-    return DecodeWordListFile(file == "-" ? ReadDescriptorBytes(STDIN_FILENO, "(standard input)")
-                                          : ReadFileBytes(file));
+// The text of a word list file, or of standard input for "-", in the program's single bytes. A
+// list without words is searched all the same (it finds nothing), but a word said about it
+// spares the user a hunt for the fault.
+std::string ReadDictFile(const std::string& file) {
+    const bool stdIn = file == "-";
+    const std::string name = stdIn ? "(standard input)" : file;
+    std::string text = stdIn ? ReadWordListStream(STDIN_FILENO, name) : ReadWordListFile(file);
+    if (!HoldsWords(text)) std::fprintf(stderr, "quorvel-find: %s holds no words\n", name.c_str());
+    return text;
 }
 
 void Run(const Request& r, TerminalEncoding encoding, Output& out) {
     if (r.help) return out.Write(kUsage);
     if (r.version) return out.Line("quorvel-find " QUORVEL_VERSION);
     const Job job = PrepareJob(r, encoding);
-    const std::string file = r.dictFile ? ReadWordListFile(*r.dictFile) : std::string();
+    const std::string file = r.dictFile ? ReadDictFile(*r.dictFile) : std::string();
     job(r.dictFile ? std::string_view(file) : BuiltInWordsText(ProgramResources()), out);
 }
 

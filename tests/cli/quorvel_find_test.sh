@@ -153,7 +153,7 @@ if [ -x "$an" ]; then
         tally $?
     done
 else
-    echo "SKIP phrase beside an: $an is not installed (scripts/setup installs it)"
+    echo "SKIP phrase beside an: $an is not installed (scripts/setup test installs it)"
 fi
 
 # define over the installed WordNet, when it is there: the base forms and parts of speech of
@@ -186,6 +186,38 @@ tally $?
 check "standard input a folder" "quorvel-find: (standard input): Is a directory / 1" \
     "$("$tool" --dict - words < "$here" 2>&1) / $?"
 tally $?
+
+# Files too big for a word list: a sparse file of more than 1 GiB, which takes no room on the disk,
+# is refused by its size; an endless stream of zeros as not text, at once.
+truncate -s 1025M "$tmp/huge"
+check "a file larger than 1 GiB" "quorvel-find: $tmp/huge: larger than 1 GiB / 1" \
+    "$("$tool" --dict "$tmp/huge" words 2>&1) / $?"
+tally $?
+check "standard input endless zeros" "quorvel-find: (standard input): not a text file / 1" \
+    "$("$tool" --dict - words < /dev/zero 2>&1) / $?"
+tally $?
+
+# A phrase search that runs for more than a second shows its progress on standard error when that
+# is a terminal (a pseudo-terminal made by script), one line redrawn in place and blanked at the
+# end; to a file or a pipe it says nothing. A reader that waits before it reads holds the search
+# up for that long, so it runs past a second however fast the machine is.
+long_search="$(printf '%q ' "$tool" phrase CLINTEASTWOOD --max-words 4) | (sleep 1.5; cat >/dev/null)"
+check "a long phrase search, standard error not a terminal" "" \
+    "$(bash -c "$long_search" 2>&1)"
+tally $?
+if command -v script >/dev/null; then
+    script -qfec "$long_search" "$tmp/terminal" >/dev/null 2>&1
+    # What the terminal got, without the lines script adds before and after.
+    shown=$(sed -e '1d' -e '$d' "$tmp/terminal")
+    cr=$'\r'
+    progress="^($cr[0-9]+ words tried, [0-9]+ anagrams so far *)+$cr *$cr\$"
+    check "a long phrase search, standard error a terminal" "progress shown, then blanked" \
+        "$(grep -Eq "$progress" <<< "$shown" && echo "progress shown, then blanked" ||
+            printf '%q' "$shown" | head -c 300)"
+    tally $?
+else
+    echo "SKIP the progress of a long phrase search: script (bsdutils) is not installed"
+fi
 
 echo "quorvel-find: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]
