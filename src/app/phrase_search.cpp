@@ -14,6 +14,9 @@ namespace {
 // not for every anagram, so the window's thread is not flooded.
 constexpr auto kBatchTime = std::chrono::milliseconds(10);
 
+// Thrown from the progress sink to leave a search cancelled while it finds nothing for a while.
+struct Cancelled {};
+
 }  // namespace
 
 PhraseSearch::PhraseSearch(QObject* parent) : QObject(parent) {
@@ -55,38 +58,58 @@ void PhraseSearch::Run(const WordIndex& index, const PhraseRequest& request, con
     auto sent = Clock::now() - kBatchTime;  // the first anagram goes at once
     const PhraseQuery query{request.letters, request.maxWords, request.minLength, request.contains,
                             std::nullopt};
+    auto sendNow = [&] {
+        if (const auto now = Clock::now(); now - sent >= kBatchTime) {
+            Post(generation, std::exchange(batch, {}), total);
+            sent = now;
+        }
+    };
+    auto sink = [&](std::span<const std::string_view> words) {
+        if (cancelled.load(std::memory_order_relaxed)) return false;
+        if (++total <= kShownRowsLimit) {
+            levels.clear();
+            for (const std::string_view word : words)
+                levels.push_back(levelOf(word));
+            batch.push_back(PhraseRow(words, levels));
+        }
+        sendNow();
+        return true;
+    };
+    // Between anagrams, which may be far apart, the search still looks at the flag.
+    auto progress = [&](const PhraseProgress&) {
+        if (cancelled.load(std::memory_order_relaxed)) throw Cancelled{};
+        sendNow();
+    };
     try {
-        FindPhraseAnagrams(index, query, [&](std::span<const std::string_view> words) {
-            if (cancelled.load(std::memory_order_relaxed)) return false;
-            if (++total <= kShownRowsLimit) {
-                levels.clear();
-                for (const std::string_view word : words)
-                    levels.push_back(levelOf(word));
-                batch.push_back(PhraseRow(words, levels));
-            }
-            if (const auto now = Clock::now(); now - sent >= kBatchTime) {
-                Post(generation, std::exchange(batch, {}), total);
-                sent = now;
-            }
-            return true;
-        });
-    } catch (const std::exception& e) {
-        QMetaObject::invokeMethod(
-            this,
-            [this, generation, error = QString::fromLatin1(e.what())] {
-                if (generation == generation_) Q_EMIT Failed(error);
-            },
-            Qt::QueuedConnection);
+        FindPhraseAnagrams(index, query, sink, progress);
+    } catch (const Cancelled&) {
         return;
+    } catch (const std::exception& e) {
+        return PostFailure(generation, QString::fromLatin1(e.what()));
     }
     if (cancelled.load(std::memory_order_relaxed)) return;
     Post(generation, std::move(batch), total);
+    PostEnd(generation, total);
+}
+
+void PhraseSearch::PostEnd(quint64 generation, quint64 total) {
     QMetaObject::invokeMethod(
         this,
         [this, generation, total] {
             if (generation != generation_) return;
             running_ = false;
             Q_EMIT Finished(total);
+        },
+        Qt::QueuedConnection);
+}
+
+void PhraseSearch::PostFailure(quint64 generation, const QString& error) {
+    QMetaObject::invokeMethod(
+        this,
+        [this, generation, error] {
+            if (generation != generation_) return;
+            running_ = false;
+            Q_EMIT Failed(error);
         },
         Qt::QueuedConnection);
 }

@@ -57,7 +57,10 @@ class PhraseSearch : public QObject {
     // One search on the worker: the anagrams into batches, each posted to the window.
     void Run(const WordIndex& index, const PhraseRequest& request, const LevelOf& levelOf,
              const std::atomic<bool>& cancelled, quint64 generation);
+    // What the worker hands to the window's thread, dropped there if a newer search has begun.
     void Post(quint64 generation, std::vector<FoundRow> rows, quint64 total);
+    void PostEnd(quint64 generation, quint64 total);
+    void PostFailure(quint64 generation, const QString& error);
 
     QThreadPool pool_;
     std::shared_ptr<std::atomic<bool>> cancelled_;

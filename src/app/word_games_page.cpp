@@ -214,7 +214,7 @@ QWidget* WordGamesPage::MakeConditionsPart() {
                          "The word list every page searches; choosing one loads it as a "
                          "dropped file does");
     wordListBox_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    wordListBox_->setMinimumContentsLength(16);
+    wordListBox_->setMinimumContentsLength(10);
     rightForm_->addRow(BuddyLabel("Word l&ist:", wordListBox_), wordListBox_);
 
     levelBox_ = Named(new QComboBox, "levelBox", "Words kept",

@@ -90,6 +90,26 @@ TEST_F(WordGames, IsTheThirdPageAndTheWindowStillOpensOnTheFirst) {
     EXPECT_EQ(QApplication::focusWidget(), Edit("poolEdit"));
 }
 
+// Laid out by layouts, the page keeps every control whole down to the window's smallest size, in
+// every mode (ctest runs this at the scale factors users set most too).
+TEST_F(WordGames, MadeSmallKeepsEveryControlWhole) {
+    form_->resize(100, 100);
+    QApplication::processEvents();
+    auto* page = Get<QWidget>("wordGamesPage");
+    for (const char* mode : {"wordsMode", "phrasesMode", "hooksMode", "patternMode"}) {
+        Choose(mode);
+        QApplication::processEvents();
+        for (const QWidget* control : page->findChildren<QWidget*>()) {
+            if (!control->isVisibleTo(page) || control->objectName().isEmpty()) continue;
+            const QRect r(control->mapTo(page, QPoint()), control->size());
+            EXPECT_TRUE(page->rect().contains(r))
+                << mode << ' ' << control->objectName().toStdString();
+            EXPECT_GE(control->width(), control->minimumSizeHint().width())
+                << mode << ' ' << control->objectName().toStdString();
+        }
+    }
+}
+
 TEST_F(WordGames, TheLettersAreLettersAndBlanksInUpperCaseUpTo25) {
     Type(Edit("poolEdit"), QStringLiteral("ab?1 *c-"));
     QTest::sendKeyEvent(QTest::Click, Edit("poolEdit"), Qt::Key_Eacute, QStringLiteral("\u00e9"),
