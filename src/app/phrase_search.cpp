@@ -1,8 +1,10 @@
-// The phrase search's worker: the core's streaming search with a sink that batches and can stop.
+// The phrase search's workers: the core's streaming search with sinks that batch and can stop.
 #include "phrase_search.h"
 
+#include <atomic>
 #include <chrono>
 #include <exception>
+#include <mutex>
 #include <utility>
 
 #include "phrase.h"
@@ -19,10 +21,26 @@ struct Cancelled {};
 
 }  // namespace
 
-PhraseSearch::PhraseSearch(QObject* parent) : QObject(parent) {
-    // Two: a cancelled search may take a moment to see its flag, the next one starts meanwhile.
-    pool_.setMaxThreadCount(2);
-}
+// One search: what the worker reads, and what it hands over under the mutex.
+struct PhraseSearch::Search {
+    Search(const WordIndex& i, PhraseRequest r, LevelOf l)
+        : index(i), request(std::move(r)), levelOf(std::move(l)) {}
+
+    const WordIndex& index;
+    PhraseRequest request;
+    LevelOf levelOf;
+    std::atomic<bool> cancelled{false};
+    std::atomic<bool> ended{false};  // the worker is done with it
+
+    std::mutex mutex;
+    std::vector<FoundRow> rows;  // found since the last Drain
+    quint64 total = 0;
+    bool finished = false;
+    QString error;
+    bool woken = false;  // a Drain is on its way
+};
+
+PhraseSearch::PhraseSearch(QObject* parent) : QObject(parent) {}
 
 PhraseSearch::~PhraseSearch() {
     Stop();
@@ -30,97 +48,113 @@ PhraseSearch::~PhraseSearch() {
 
 void PhraseSearch::Start(const WordIndex& index, PhraseRequest request, LevelOf levelOf) {
     Cancel();
-    cancelled_ = std::make_shared<std::atomic<bool>>(false);
-    running_ = true;
-    pool_.start([this, &index, request = std::move(request), levelOf = std::move(levelOf),
-                 cancelled = cancelled_, generation = generation_] {
-        Run(index, request, levelOf, *cancelled, generation);
-    });
+    JoinEnded();
+    current_ = std::make_shared<Search>(index, std::move(request), std::move(levelOf));
+    workers_.push_back({std::thread([this, search = current_] { Run(*search); }), current_});
 }
 
 void PhraseSearch::Cancel() {
-    if (cancelled_) cancelled_->store(true, std::memory_order_relaxed);
-    ++generation_;  // whatever the old search posted and is still on its way is dropped
-    running_ = false;
+    if (current_) current_->cancelled.store(true);
+    current_.reset();  // whatever it handed over and is not drained yet is dropped
 }
 
 void PhraseSearch::Stop() {
     Cancel();
-    pool_.waitForDone();
+    for (Worker& worker : workers_)
+        worker.thread.join();
+    workers_.clear();
 }
 
-void PhraseSearch::Run(const WordIndex& index, const PhraseRequest& request, const LevelOf& levelOf,
-                       const std::atomic<bool>& cancelled, quint64 generation) {
+void PhraseSearch::JoinEnded() {
+    std::erase_if(workers_, [](Worker& worker) {
+        if (!worker.search->ended.load()) return false;
+        worker.thread.join();
+        return true;
+    });
+}
+
+void PhraseSearch::Run(Search& search) {
     using Clock = std::chrono::steady_clock;
     std::vector<FoundRow> batch;
     std::vector<std::uint8_t> levels;
     quint64 total = 0;
     auto sent = Clock::now() - kBatchTime;  // the first anagram goes at once
-    const PhraseQuery query{request.letters, request.maxWords, request.minLength, request.contains,
-                            std::nullopt};
-    auto sendNow = [&] {
+    auto handOverNow = [&] {
         if (const auto now = Clock::now(); now - sent >= kBatchTime) {
-            Post(generation, std::exchange(batch, {}), total);
+            HandOver(search, batch, total, false);
             sent = now;
         }
     };
     auto sink = [&](std::span<const std::string_view> words) {
-        if (cancelled.load(std::memory_order_relaxed)) return false;
+        if (search.cancelled.load(std::memory_order_relaxed)) return false;
         if (++total <= kShownRowsLimit) {
             levels.clear();
             for (const std::string_view word : words)
-                levels.push_back(levelOf(word));
+                levels.push_back(search.levelOf(word));
             batch.push_back(PhraseRow(words, levels));
         }
-        sendNow();
+        handOverNow();
         return true;
     };
     // Between anagrams, which may be far apart, the search still looks at the flag.
     auto progress = [&](const PhraseProgress&) {
-        if (cancelled.load(std::memory_order_relaxed)) throw Cancelled{};
-        sendNow();
+        if (search.cancelled.load(std::memory_order_relaxed)) throw Cancelled{};
+        handOverNow();
     };
+    const PhraseRequest& r = search.request;
     try {
-        FindPhraseAnagrams(index, query, sink, progress);
+        FindPhraseAnagrams(search.index, {r.letters, r.maxWords, r.minLength, r.contains, {}}, sink,
+                           progress);
+        HandOver(search, batch, total, true);
     } catch (const Cancelled&) {
-        return;
     } catch (const std::exception& e) {
-        return PostFailure(generation, QString::fromLatin1(e.what()));
+        const std::lock_guard lock(search.mutex);
+        search.error = QString::fromLatin1(e.what());
+        search.finished = true;
     }
-    if (cancelled.load(std::memory_order_relaxed)) return;
-    Post(generation, std::move(batch), total);
-    PostEnd(generation, total);
+    search.ended.store(true);
+    // The last word goes to the window's thread however the search ended.
+    if (!search.cancelled.load()) QMetaObject::invokeMethod(this, "Drain", Qt::QueuedConnection);
 }
 
-void PhraseSearch::PostEnd(quint64 generation, quint64 total) {
-    QMetaObject::invokeMethod(
-        this,
-        [this, generation, total] {
-            if (generation != generation_) return;
-            running_ = false;
-            Q_EMIT Finished(total);
-        },
-        Qt::QueuedConnection);
+void PhraseSearch::HandOver(Search& search, std::vector<FoundRow>& rows, quint64 total,
+                            bool ended) {
+    bool wake = false;
+    {
+        const std::lock_guard lock(search.mutex);
+        std::move(rows.begin(), rows.end(), std::back_inserter(search.rows));
+        search.total = total;
+        search.finished = ended;
+        wake = !std::exchange(search.woken, true);
+    }
+    rows.clear();
+    // A call by name: Qt makes its event itself, so no object of ours crosses the threads.
+    if (wake && !ended) QMetaObject::invokeMethod(this, "Drain", Qt::QueuedConnection);
 }
 
-void PhraseSearch::PostFailure(quint64 generation, const QString& error) {
-    QMetaObject::invokeMethod(
-        this,
-        [this, generation, error] {
-            if (generation != generation_) return;
-            running_ = false;
-            Q_EMIT Failed(error);
-        },
-        Qt::QueuedConnection);
-}
-
-void PhraseSearch::Post(quint64 generation, std::vector<FoundRow> rows, quint64 total) {
-    QMetaObject::invokeMethod(
-        this,
-        [this, generation, rows = std::move(rows), total] {
-            if (generation == generation_) Q_EMIT Found(rows, total);
-        },
-        Qt::QueuedConnection);
+void PhraseSearch::Drain() {
+    if (!current_) return;  // cancelled since: its rows are not wanted
+    const std::shared_ptr<Search> search = current_;
+    std::vector<FoundRow> rows;
+    quint64 total = 0;
+    bool finished = false;
+    QString error;
+    {
+        const std::lock_guard lock(search->mutex);
+        rows.swap(search->rows);
+        total = search->total;
+        finished = search->finished;
+        error = search->error;
+        search->woken = false;
+    }
+    Q_EMIT Found(rows, total);
+    if (!finished) return;
+    current_.reset();
+    if (error.isEmpty()) {
+        Q_EMIT Finished(total);
+    } else {
+        Q_EMIT Failed(error);
+    }
 }
 
 }  // namespace quorvel

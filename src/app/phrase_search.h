@@ -3,13 +3,13 @@
 #pragma once
 
 #include <QObject>
-#include <QThreadPool>
-#include <atomic>
+#include <QString>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "word_games.h"
@@ -25,6 +25,9 @@ struct PhraseRequest {
     int minLength = 2;
 };
 
+// Each search runs on a std::thread of its own and hands what it finds over through a mutex; the
+// window's thread is only woken by a queued call that carries nothing. Every hand-over is thus
+// one that ThreadSanitizer sees, though Qt's own locks are outside its view.
 class PhraseSearch : public QObject {
     Q_OBJECT
 
@@ -42,8 +45,8 @@ class PhraseSearch : public QObject {
     void Cancel();
     // Cancels, and waits until no search reads its index any more (before the dictionary changes).
     void Stop();
-    // Whether a search was started and has neither finished nor been cancelled.
-    bool Running() const { return running_; }
+    // Whether a search was started and has neither ended nor been cancelled.
+    bool Running() const { return current_ != nullptr; }
 
   Q_SIGNALS:
     // A batch of anagrams, in the order found, and how many were found so far (the rows stop
@@ -54,18 +57,22 @@ class PhraseSearch : public QObject {
     void Failed(const QString& error);
 
   private:
-    // One search on the worker: the anagrams into batches, each posted to the window.
-    void Run(const WordIndex& index, const PhraseRequest& request, const LevelOf& levelOf,
-             const std::atomic<bool>& cancelled, quint64 generation);
-    // What the worker hands to the window's thread, dropped there if a newer search has begun.
-    void Post(quint64 generation, std::vector<FoundRow> rows, quint64 total);
-    void PostEnd(quint64 generation, quint64 total);
-    void PostFailure(quint64 generation, const QString& error);
+    struct Search;
+    struct Worker {
+        std::thread thread;
+        std::shared_ptr<Search> search;
+    };
 
-    QThreadPool pool_;
-    std::shared_ptr<std::atomic<bool>> cancelled_;
-    quint64 generation_ = 0;  // of the search whose results are wanted; read on the window's thread
-    bool running_ = false;
+    // On the window's thread: takes what the current search has handed over.
+    Q_INVOKABLE void Drain();
+    // On the worker: the anagrams into batches, handed over at most every few milliseconds.
+    void Run(Search& search);
+    void HandOver(Search& search, std::vector<FoundRow>& rows, quint64 total, bool ended);
+    // Joins the workers whose search has ended.
+    void JoinEnded();
+
+    std::shared_ptr<Search> current_;
+    std::vector<Worker> workers_;
 };
 
 }  // namespace quorvel
