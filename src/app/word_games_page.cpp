@@ -268,6 +268,7 @@ QWidget* WordGamesPage::MakeResultsPart() {
     resultsView_->verticalHeader()->hide();
     // Rows of one height need no measuring: 100,000 of them stay light.
     resultsView_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    resultsView_->verticalHeader()->setDefaultSectionSize(resultsView_->fontMetrics().height() + 6);
     QHeaderView* header = resultsView_->horizontalHeader();
     header->setSectionResizeMode(WordResultsModel::kWord, QHeaderView::Stretch);
     for (int column = WordResultsModel::kLength; column < WordResultsModel::kColumns; ++column)
