@@ -226,8 +226,9 @@ void TfrmAnagram::btnsavedicClick() {
 }
 
 void TfrmAnagram::btnloaddicClick() {
-    // Nothing on the screen is redone: the results stay until the next search. The finder's
-    // summary of the new words is part of the load, not of the next keystroke.
+    // Nothing on the first two pages is redone: the results stay until the next search. The
+    // finder's summary of the new words is part of the load, not of the next keystroke. The word
+    // games page searches the new words at once.
     const SearchesStopped stopped(*wordGames_);
     const auto message = WordLists().LoadDictionary(platform_.clipboard);
     if (!message) return;
@@ -238,7 +239,7 @@ void TfrmAnagram::btnloaddicClick() {
 // --- A word list file dropped on the window -----------------------------------------------------
 
 void TfrmAnagram::FormDropFile(const QString& file) {
-    // As after a load from the clipboard, nothing on the screen is redone.
+    // As after a load from the clipboard, nothing on the first two pages is redone.
     const SearchesStopped stopped(*wordGames_);
     std::string message;
     try {

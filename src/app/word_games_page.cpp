@@ -271,8 +271,13 @@ QWidget* WordGamesPage::MakeResultsPart() {
     resultsView_->verticalHeader()->setDefaultSectionSize(resultsView_->fontMetrics().height() + 6);
     QHeaderView* header = resultsView_->horizontalHeader();
     header->setSectionResizeMode(WordResultsModel::kWord, QHeaderView::Stretch);
-    for (int column = WordResultsModel::kLength; column < WordResultsModel::kColumns; ++column)
-        header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    // The number columns as wide as their titles: fitting them to their contents would measure
+    // every row of every search.
+    for (int column = WordResultsModel::kLength; column < WordResultsModel::kColumns; ++column) {
+        header->setSectionResizeMode(column, QHeaderView::Fixed);
+        header->resizeSection(column,
+                              header->sectionSizeHint(column) + header->fontMetrics().height());
+    }
     resultsView_->installEventFilter(this);
     resultsView_->setContextMenuPolicy(Qt::ActionsContextMenu);
     auto* copy = new QAction(QStringLiteral("&Copy"), resultsView_);
