@@ -37,7 +37,7 @@ const std::optional<std::string>& BigText() {
     return text;
 }
 
-// The load as the window does it: the words, then the anagram finder's summary of them.
+// The load as the window does it: the words, then their index.
 void LoadBigList(benchmark::State& state) {
     if (SkipWithoutBigWords(state)) return;
     fakes::FakeClipboard clipboard(*BigText());
@@ -74,35 +74,35 @@ Session& Big() {
     return big;
 }
 
-// The first keystroke after a load: before each run the load's last step, the finder's summary of
-// the dictionary, is made untimed, as the window makes it when the load button is pressed; the
+// The first keystroke after a load: before each run the load's last step, the index of the
+// dictionary, is made untimed, as the window makes it when the load button is pressed; the
 // lists, the scratch and the texts are the ones earlier keystrokes used.
 void FirstKeystrokeAfterLoad(benchmark::State& state, const char* pool) {
     if (SkipWithoutBigWords(state)) return;
     const WordList& dictionary = Big()[WordListSet::kDictionary];
     WordListSet lists;
     CreateWordLists(lists);
-    AnagramSummary summary;
+    WordIndex index;
     AnagramScratch scratch;
     AnagramLists found;
     for (auto _ : state) {
         state.PauseTiming();
-        summary = AnagramSummary(dictionary);
+        index = WordIndex(dictionary);
         state.ResumeTiming();
-        FileAnagrams(pool, false, summary, lists, scratch);
+        FileAnagrams(pool, false, index, lists, scratch);
         WriteAnagramLists(lists, found);
         benchmark::DoNotOptimize(found);
     }
 }
 
-// The summary alone, which a load of this list includes.
-void SummaryOfBigList(benchmark::State& state) {
+// The index alone, which a load of this list includes.
+void IndexOfBigList(benchmark::State& state) {
     if (SkipWithoutBigWords(state)) return;
     const WordList& dictionary = Big()[WordListSet::kDictionary];
     for (auto _ : state)
-        benchmark::DoNotOptimize(AnagramSummary(dictionary));
+        benchmark::DoNotOptimize(WordIndex(dictionary));
 }
-BENCHMARK(SummaryOfBigList)->Unit(benchmark::kMillisecond);
+BENCHMARK(IndexOfBigList)->Unit(benchmark::kMillisecond);
 
 // Every further keystroke.
 void Keystroke(benchmark::State& state, const char* pool, bool byLastLetter) {
@@ -127,4 +127,6 @@ BENCHMARK_CAPTURE(Keystroke, twenty_letters_by_last, kTwentyLetters, true)
 
 }  // namespace
 
-int main(int argc, char** argv) { return RunBenchmarksOverBigWords(argc, argv); }
+int main(int argc, char** argv) {
+    return RunBenchmarksOverBigWords(argc, argv);
+}

@@ -53,11 +53,11 @@ void FindAnagramsBench(benchmark::State& state, const char* pool, bool byLastLet
 // shows here.
 void FindAnagramsNewTextsBench(benchmark::State& state, const char* pool, bool byLastLetter) {
     Loaded& d = BuiltIn();
-    const AnagramSummary summary(d.Dictionary());
+    const WordIndex index(d.Dictionary());
     WordListSet lists;
     CreateWordLists(lists);
     for (auto _ : state) {
-        AnagramLists found = FindAnagrams(pool, byLastLetter, summary, lists);
+        AnagramLists found = FindAnagrams(pool, byLastLetter, index, lists);
         benchmark::DoNotOptimize(found);
     }
 }
@@ -94,7 +94,7 @@ void LoadBuiltInBench(benchmark::State& state) {
 }
 BENCHMARK(LoadBuiltInBench)->Unit(benchmark::kMillisecond);
 
-// The load as the window and quorvel-find make it: the words, then the finder's summary of them.
+// The load as the window and quorvel-find make it: the words, then the index of them.
 void LoadBuiltInSessionBench(benchmark::State& state) {
     Session session;
     session.CreateLists();

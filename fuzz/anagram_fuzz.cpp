@@ -21,7 +21,7 @@ using namespace quorvel::fuzz;
 void CheckSameAsPlain(const std::string& pool, bool byLastLetter, const WordList& dictionary,
                       reference::FinderAgreement& agreement) {
     const std::string difference =
-        agreement.Disagreement(pool, byLastLetter, dictionary, AnagramSummary(dictionary));
+        agreement.Disagreement(pool, byLastLetter, dictionary, WordIndex(dictionary));
     Check(difference.empty(), difference.c_str());
 }
 

@@ -1,7 +1,8 @@
-// The dictionary as the word games page searches it: the session's words indexed, all of them or
-// only those of a level or below, each word's level, and the crossword pattern search.
+// The dictionary as the word games page searches it: the session's index, or the index of only
+// its words of a level or below, and each word's level.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -20,14 +21,14 @@ class GameWords {
 
     // The dictionary was replaced: what was made of the old one goes. No search may be using it.
     void Forget();
-    // The index of the words kept; made at first use, so the window starts without it.
+    // The index of the words kept: the session's own, or one of fewer words made at first use.
     const WordIndex& Index(WordsKept kept);
-    // The level of a word of `index` (10 the commonest ... 50), 0 for none.
-    std::uint8_t LevelOf(const WordIndex& index, std::string_view word) const;
+    // The level of a word of `index` (10 the commonest ... 50), kNoLevel for none.
+    static std::uint8_t LevelOf(const WordIndex& index, std::string_view word);
 
   private:
     const Session& session_;
-    std::optional<WordIndex> whole_;
+    std::array<std::optional<WordIndex>, 3> cut_;  // Common, VeryCommon, Basic
 };
 
 }  // namespace quorvel

@@ -437,7 +437,7 @@ void WordGamesPage::FindPhrases() {
     phrases_->Start(index,
                     PhraseRequest{letters, ToLatin1(phraseWordsEdit_->text()),
                                   maxWordsSpin_->value(), shortestWordSpin_->value()},
-                    [this, &index](std::string_view word) { return LevelOf(index, word); });
+                    [&index](std::string_view word) { return LevelOf(index, word); });
 }
 
 void WordGamesPage::PhrasesFound(const std::vector<FoundRow>& rows, quint64 total) {

@@ -76,8 +76,8 @@ class WordGamesPage : public QWidget {
     Mode CurrentMode() const;
     WordsKept Kept() const;
     const WordIndex& Index() { return words_.Index(Kept()); }
-    std::uint8_t LevelOf(const WordIndex& index, std::string_view word) const {
-        return words_.LevelOf(index, word);
+    static std::uint8_t LevelOf(const WordIndex& index, std::string_view word) {
+        return GameWords::LevelOf(index, word);
     }
 
     // The handlers.

@@ -45,7 +45,7 @@ Job DefineJob(const Request& r, TerminalEncoding encoding) {
     std::vector<std::string> words;
     for (const std::string& argument : r.arguments)
         words.push_back(FieldText(argument, encoding));
-    return [words = std::move(words), brief = r.brief, encoding](std::string_view, Output& out) {
+    return [words = std::move(words), brief = r.brief, encoding](Session&, Output& out) {
         Definitions definitions;
         Output messages(STDERR_FILENO, encoding);
         bool allFound = true;

@@ -4,11 +4,14 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "define_command.h"
 #include "game_commands.h"
+#include "levels.h"
 #include "query_rules.h"
 #include "session.h"
 #include "word_search.h"
@@ -19,10 +22,7 @@ namespace {
 
 Job Anagram(const Request& r, TerminalEncoding encoding) {
     return [pool = FieldText(r.arguments[0], encoding), byLastLetter = r.byLastLetter,
-            flowed = r.flowed](std::string_view words, Output& out) {
-        Session session;
-        session.CreateLists();
-        session.ReplaceWords(words);
+            flowed = r.flowed](Session& session, Output& out) {
         const AnagramLists& found = session.FindAnagrams(pool, byLastLetter);
         out.Write(WithLfLineEnds(flowed ? found.flowed : found.grouped));
         if (flowed) out.Write("\n");
@@ -34,9 +34,8 @@ Job Anagram(const Request& r, TerminalEncoding encoding) {
 Job Search(const std::optional<WordSearch>& search, const std::string& command) {
     // The core does not run a search for fewer than two characters.
     if (!search) throw UsageError{command + " needs at least two characters"};
-    return [search = *search](std::string_view words, Output& out) {
-        const WordList dictionary = DictionaryOf(words);
-        const WordsFound found = search.Run(dictionary);
+    return [search = *search](Session& session, Output& out) {
+        const WordsFound found = search.Run(session[WordListSet::kDictionary]);
         for (const std::string_view entry : found)
             out.Line(entry);
         out.Line(WordsFoundTotal(found.size()));
@@ -53,11 +52,21 @@ Job Fragment(const Request& r, TerminalEncoding encoding) {
                   r.command);
 }
 
-Job Words(const Request&, TerminalEncoding) {
-    return [](std::string_view words, Output& out) {
-        const WordList dictionary = DictionaryOf(words);
-        for (const std::string& word : dictionary.Items())
-            out.Line(word);
+// With --show-level each word is followed by a tab and its level, or "-" for none.
+Job Words(const Request& r, TerminalEncoding) {
+    return [showLevel = r.showLevel](Session& session, Output& out) {
+        const std::span<const std::string> words = session[WordListSet::kDictionary].Items();
+        if (!showLevel) {
+            for (const std::string& word : words)
+                out.Line(word);
+            return;
+        }
+        const std::vector<std::string_view> views(words.begin(), words.end());
+        const std::vector<std::uint8_t> levels = BuiltInLevelsOf(views);
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            out.Write(words[i]);
+            out.Line(levels[i] == kNoLevel ? "\t-" : "\t" + std::to_string(levels[i]));
+        }
     };
 }
 

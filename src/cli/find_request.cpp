@@ -6,7 +6,10 @@
 #include <charconv>
 #include <limits>
 #include <optional>
+#include <string>
 #include <string_view>
+
+#include "levels.h"
 
 namespace quorvel {
 namespace {
@@ -16,6 +19,25 @@ void SetFragmentKind(Request& r, FragmentKind kind) {
         throw UsageError{"choose one of --ends, --inside and --starts"};
     }
     r.fragmentKind = kind;
+}
+
+// "10, 20, 35, 40 and 50"
+std::string LevelsNamed() {
+    std::string named;
+    for (std::size_t i = 0; i < kLevels.size(); ++i) {
+        if (i > 0) named += i + 1 < kLevels.size() ? ", " : " and ";
+        named += std::to_string(kLevels[i]);
+    }
+    return named;
+}
+
+void TakeLevel(Request& r, std::string_view text) {
+    int level = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, level);
+    if (error != std::errc() || stop != end || !IsLevel(level))
+        throw UsageError{"--level needs one of " + LevelsNamed() + ", not " + std::string(text)};
+    r.level = static_cast<std::uint8_t>(level);
 }
 
 constexpr std::uint64_t kNoLimit = std::numeric_limits<std::uint64_t>::max();
@@ -44,6 +66,12 @@ constexpr Option kOptions[] = {
     {.name = "--dict",
      .text = "a file name (or - for standard input)",
      .take = [](Request& r, V file, N) { r.dictFile = file; }},
+    {.name = "--level",
+     .text = "one of 10, 20, 35, 40 and 50",
+     .take = [](Request& r, V text, N) { TakeLevel(r, text); }},
+    {.name = "--show-level",
+     .goesWith = {"words"},
+     .take = [](Request& r, V, N) { r.showLevel = true; }},
     {.name = "--by-last-letter",
      .goesWith = {"anagram"},
      .family = "--by-last-letter and --flowed",

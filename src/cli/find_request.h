@@ -28,6 +28,10 @@ struct Request {
     std::optional<std::string> dictFile;  // "-" for standard input
     bool help = false;
     bool version = false;
+    // any command: only the words of this level or below (levels.h)
+    std::optional<std::uint8_t> level;
+    // words
+    bool showLevel = false;
     // anagram
     bool byLastLetter = false;
     bool flowed = false;

@@ -1,6 +1,6 @@
 // The word games' commands: each request checked into what its engine is asked, so that bad use is
-// told before the word list is read, and a job that builds the word index and writes what the
-// engine finds as it comes.
+// told before the word list is read, and a job that runs it over the session's word index and
+// writes what the engine finds as it comes.
 #include "game_commands.h"
 
 #include <unistd.h>
@@ -28,11 +28,6 @@ using std::to_string;
 
 // How long found anagrams may wait in the output's buffer before the next one comes.
 constexpr std::chrono::milliseconds kPhraseFlushInterval{50};
-
-// Only these commands pay for the index; the dictionary goes once the index holds its words.
-WordIndex IndexOf(std::string_view words) {
-    return WordIndex(DictionaryOf(words));
-}
 
 // "1 character", "3 characters"
 std::string Characters(std::size_t count) {
@@ -241,8 +236,8 @@ std::string HooksLine(std::string_view side, std::string_view characters) {
 }  // namespace
 
 Job SpellJob(const Request& r, TerminalEncoding encoding) {
-    return [s = CheckedSpell(r, encoding)](std::string_view words, Output& out) {
-        const WordIndex index = IndexOf(words);
+    return [s = CheckedSpell(r, encoding)](Session& session, Output& out) {
+        const WordIndex& index = session.Index();
         const SpellQuery query = s.Query();
         if (s.count) return out.Line(to_string(CountSpelled(index, query)));
         Spell(index, query, [&out](const SpelledWord& found) { out.Line(found.shown); });
@@ -250,8 +245,8 @@ Job SpellJob(const Request& r, TerminalEncoding encoding) {
 }
 
 Job MatchJob(const Request& r, TerminalEncoding encoding) {
-    return [m = CheckedMatch(r, encoding)](std::string_view words, Output& out) {
-        const WordIndex index = IndexOf(words);
+    return [m = CheckedMatch(r, encoding)](Session& session, Output& out) {
+        const WordIndex& index = session.Index();
         if (m.count) return out.Line(to_string(CountMatches(index, m.pattern, m.lengths)));
         const std::size_t found =
             MatchWords(index, m.pattern, m.lengths, [&out](const MatchedWord& w) {
@@ -263,8 +258,8 @@ Job MatchJob(const Request& r, TerminalEncoding encoding) {
 }
 
 Job PhraseJob(const Request& r, TerminalEncoding encoding) {
-    return [p = CheckedPhrase(r, encoding)](std::string_view words, Output& out) {
-        const WordIndex index = IndexOf(words);
+    return [p = CheckedPhrase(r, encoding)](Session& session, Output& out) {
+        const WordIndex& index = session.Index();
         RefuseUnknownWords(index, p);
         // Millions of anagrams may take minutes, and a few may come seconds apart.
         out.FlushAfter(kPhraseFlushInterval);
@@ -291,8 +286,8 @@ Job PhraseJob(const Request& r, TerminalEncoding encoding) {
 Job HooksJob(const Request& r, TerminalEncoding encoding) {
     std::string word = FieldText(r.arguments[0], encoding);
     if (word.empty()) throw UsageError{"hooks needs a word"};
-    return [word = std::move(word)](std::string_view words, Output& out) {
-        const Hooks hooks = FindHooks(IndexOf(words), word);
+    return [word = std::move(word)](Session& session, Output& out) {
+        const Hooks hooks = FindHooks(session.Index(), word);
         out.Line(HooksLine("before:", hooks.before));
         out.Line(HooksLine("after:", hooks.after));
     };

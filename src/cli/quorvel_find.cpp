@@ -11,6 +11,7 @@
 #include "find_commands.h"
 #include "find_request.h"
 #include "job.h"
+#include "session.h"
 #include "terminal.h"
 #include "text_encoding.h"
 
@@ -34,8 +35,9 @@ Commands:
   fragment FRAGMENT (--ends | --inside | --starts)
       Every word that ends with FRAGMENT (--ends), holds it but does not begin with it
       (--inside), or begins with it and goes on (--starts), then "Total=" and the count.
-  words
+  words [--show-level]
       The dictionary in word order, one word a line.
+      --show-level  follow each word by a tab and its level (see --level), or "-" for none
   spell POOL [--blanks] [--all] [--contains LETTERS] [--min N] [--max N] [--pattern PATTERN]
         [--count]
       Every word that can be spelled from the characters of POOL, each used at most as often as
@@ -89,10 +91,16 @@ Commands:
 
 Options:
   --dict FILE   use the lines of FILE as the dictionary instead of the built-in word list
-                ("-" reads standard input); they are upper-cased and sorted, as when the
-                window loads from the clipboard. A file larger than 1 GiB, or one with a NUL
-                byte in its first 64 KiB that is not UTF-16, is refused (status 1); a file
-                without words is searched all the same, with a word on standard error
+                ("-" reads standard input); they are upper-cased (the Latin-1 letters,
+                accented ones too) and sorted, as when the window loads from the clipboard.
+                A file larger than 1 GiB, or one with a NUL byte in its first 64 KiB that is
+                not UTF-16, is refused (status 1); a file without words is searched all the
+                same, with a word on standard error
+  --level N     search only the words of level N or below, as if the dictionary held no
+                others (N one of 10, 20, 35, 40 and 50; any command). A word's level is how
+                common it is, after SCOWL: 10 the commonest words, 20 and 35 common ones, 40
+                and 50 rarer ones up to those of a standard desk dictionary. A word of a --dict
+                file takes the level of the same built-in word; a word with none is left out
   -h, --help    show this text
   --version     show the version
   --            end of options: what follows is an argument even if it begins with "-"
@@ -127,8 +135,15 @@ void Run(const Request& r, TerminalEncoding encoding, Output& out) {
     if (r.help) return out.Write(kUsage);
     if (r.version) return out.Line("quorvel-find " QUORVEL_VERSION);
     const Job job = PrepareJob(r, encoding);
-    const std::string file = r.dictFile ? ReadDictFile(*r.dictFile) : std::string();
-    job(r.dictFile ? std::string_view(file) : BuiltInWordsText(ProgramResources()), out);
+    Session session;
+    session.CreateLists();
+    if (r.dictFile) {
+        session.ReplaceWords(ReadDictFile(*r.dictFile));
+    } else {
+        session.LoadBuiltInWords(ProgramResources());
+    }
+    if (r.level) session.KeepUpToLevel(*r.level);
+    job(session, out);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The anagram finder: the summary of a dictionary, the matching of a pool into the length groups,
-// and the texts of the groups.
+// The anagram finder: the matching of a pool against the word index into the length groups, and
+// the texts of the groups.
 #include "anagram.h"
 
 #include <algorithm>
@@ -14,87 +14,7 @@ namespace {
 constexpr std::size_t kShortestWord = WordListSet::kFirstGroup;
 constexpr std::size_t kLongestWord = WordListSet::kLastGroup;
 
-bool IsPlainLetter(unsigned char c) {
-    return c >= 'A' && c <= 'Z';
-}
-
-std::uint32_t LetterBit(unsigned char c) {
-    return 1u << (c - 'A');
-}
-
-// In a letter set: the word or pool holds something besides "A" to "Z". A pool without it rules
-// out every such word at once; with it, such words that pass the letter sets are tried character
-// by character.
-constexpr std::uint32_t kNotPlain = 1u << 31;
-
-// The letter set of a text, and the letters it holds more than once.
-struct LetterSets {
-    std::uint32_t letters = 0;
-    std::uint32_t repeated = 0;
-
-    explicit LetterSets(std::string_view text) {
-        for (const char ch : text) {
-            const auto u = static_cast<unsigned char>(ch);
-            if (!IsPlainLetter(u)) {
-                letters |= kNotPlain;
-                continue;
-            }
-            if ((letters & LetterBit(u)) != 0) repeated |= LetterBit(u);
-            letters |= LetterBit(u);
-        }
-    }
-};
-
-// Two items that the word order holds equal although their bytes differ (case of accented letters).
-bool EqualButDifferent(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && a != b && CompareWords(a, b) == 0;
-}
-
 }  // namespace
-
-// --- Step 1: the summary ---------------------------------------------------------------------
-
-AnagramSummary::AnagramSummary(const WordList& dictionary) {
-    const auto items = dictionary.Items();
-    std::array<std::size_t, kLongestWord + 1> counts{};
-    for (const std::string& item : items) {
-        if (item.size() >= kShortestWord && item.size() <= kLongestWord) ++counts[item.size()];
-    }
-    Allocate(counts);
-    ordered_ = dictionary.Sorted();
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        const std::string& item = items[i];
-        if (item.size() >= kShortestWord && item.size() <= kLongestWord) Add(item);
-        if (ordered_ && i > 0 && EqualButDifferent(items[i - 1], item)) ordered_ = false;
-    }
-}
-
-void AnagramSummary::Allocate(const std::array<std::size_t, kLongestWord + 1>& counts) {
-    // Per length two words of letter sets and the texts, rounded up to whole words.
-    const auto words = [](std::size_t count, std::size_t length) {
-        return 2 * count + (count * length + 3) / 4;
-    };
-    std::size_t total = 0;
-    for (std::size_t length = 0; length < counts.size(); ++length)
-        total += words(counts[length], length);
-    block_.assign(total, 0);
-    std::uint32_t* at = block_.data();
-    for (std::size_t length = 0; length < counts.size(); ++length) {
-        const std::size_t count = counts[length];
-        byLength_[length] =
-            SameLength{length, 0, at, at + count, reinterpret_cast<char*>(at + 2 * count)};
-        at += words(count, length);
-    }
-}
-
-void AnagramSummary::Add(std::string_view word) {
-    SameLength& same = byLength_[word.size()];
-    const LetterSets sets(word);
-    same.letters[same.count] = sets.letters;
-    same.repeated[same.count] = sets.repeated;
-    std::memcpy(same.texts + same.count * same.length, word.data(), word.size());
-    ++same.count;
-}
 
 // --- Step 2: the pool matched into the length groups -----------------------------------------
 
@@ -103,10 +23,11 @@ namespace {
 struct Pool {
     std::string_view text;
     std::array<std::uint8_t, 256> counts{};
-    LetterSets sets;
+    std::uint64_t letterSet;
 
     explicit Pool(std::string_view letters)
-        : text(letters.substr(0, std::min(letters.size(), kLetterPoolLimit))), sets(text) {
+        : text(letters.substr(0, std::min(letters.size(), kLetterPoolLimit))),
+          letterSet(LetterSetOf(text)) {
         for (const char ch : text)
             ++counts[static_cast<unsigned char>(ch)];
     }
@@ -140,29 +61,30 @@ struct Pool {
 // them, without a branch per word (about a quarter of the words pass for a long pool, in no
 // pattern a branch predictor could follow); the second settles the words that need more: those
 // that repeat a letter the pool repeats too, and those with characters besides "A" to "Z". Leaves
-// the words the pool spells in `words`, in dictionary order, and tells whether all of them are of
-// "A" to "Z" alone.
-bool Match(const Pool& pool, const AnagramSummary::SameLength& same,
-           std::vector<std::uint32_t>& passed, std::vector<std::string_view>& words) {
+// the words the pool spells in `words`, in word order, each as often as the dictionary lists it,
+// and tells whether all of them are of "A" to "Z" alone.
+bool Match(const Pool& pool, const WordIndex::SameLength& same, std::vector<std::uint32_t>& passed,
+           std::vector<std::string_view>& words) {
+    constexpr std::uint64_t kNotPlain = letter_set::kOtherLetter | letter_set::kNotLetter;
     if (passed.size() < same.count) passed.resize(same.count);
-    const std::uint32_t missing = ~pool.sets.letters;
-    const std::uint32_t notRepeated = ~pool.sets.repeated;
+    const std::uint64_t missing = ~pool.letterSet;
     std::size_t n = 0;
     for (std::size_t i = 0; i < same.count; ++i) {
         passed[n] = static_cast<std::uint32_t>(i);
-        n += ((same.letters[i] & missing) | (same.repeated[i] & notRepeated)) == 0 ? 1 : 0;
+        n += (same.letterSets[i] & missing) == 0 ? 1 : 0;
     }
     bool allPlain = true;
     for (std::size_t k = 0; k < n; ++k) {
         const std::uint32_t i = passed[k];
         const std::string_view word = same.Text(i);
-        if ((same.letters[i] & kNotPlain) != 0) {
+        const std::uint64_t set = same.letterSets[i];
+        if ((set & kNotPlain) != 0) {
             if (!pool.Spells(word)) continue;
             allPlain = false;
-        } else if (same.repeated[i] != 0 && !pool.HoldsEnough(word)) {
+        } else if ((set >> letter_set::kRepeatedShift) != 0 && !pool.HoldsEnough(word)) {
             continue;
         }
-        words.push_back(word);
+        words.insert(words.end(), same.Copies(i), word);
     }
     return allPlain;
 }
@@ -175,7 +97,7 @@ bool KeyedByLastLetter(std::string_view word) {
     return static_cast<unsigned char>(word.front()) > static_cast<unsigned char>('9');
 }
 
-// Words taken in order from an ordered summary, not by last letter, after a free first slot: those
+// Words taken in order from an ordered index, not by last letter, after a free first slot: those
 // up to the header's place move up one, and the header takes the slot left free. Words of "A" to
 // "Z" alone all come after it, so then none moves.
 void FileInOrder(std::string_view header, std::vector<std::string_view>& slotAndWords) {
@@ -187,7 +109,7 @@ void FileInOrder(std::string_view header, std::vector<std::string_view>& slotAnd
     slotAndWords[place] = header;
 }
 
-// Words of "A" to "Z" alone taken in order from an ordered summary, by last letter: their keys
+// Words of "A" to "Z" alone taken in order from an ordered index, by last letter: their keys
 // begin with a letter, so the header leads, and the keys sort by their bytes (by last letter, then
 // first letter, then the word), which a stable bucketing of words already in order gives.
 void FileInOrderByLastLetter(std::string_view header, std::span<const std::string_view> words,
@@ -232,7 +154,7 @@ void FileInGeneral(std::string_view header, std::span<const std::string_view> wo
 
 }  // namespace
 
-void FileAnagrams(std::string_view pool, bool byLastLetter, const AnagramSummary& summary,
+void FileAnagrams(std::string_view pool, bool byLastLetter, const WordIndex& index,
                   WordListSet& lists, AnagramScratch& scratch) {
     static constexpr std::array<std::string_view, kLongestWord + 1> kHeaders = {
         "", "", "2) ", "3) ", "4) ", "5) ", "6) ", "7) ", "8) ", "9) ", "10) ", "11) ", "12) "};
@@ -242,16 +164,17 @@ void FileAnagrams(std::string_view pool, bool byLastLetter, const AnagramSummary
         // The words after a first slot, left free for the header.
         words.assign(1, std::string_view());
         bool allPlain = true;
-        if (length <= letters.text.size())
-            allPlain = Match(letters, summary.OfLength(length), passed, words);
+        const WordIndex::SameLength* same = index.WordsOfLength(length);
+        if (length <= letters.text.size() && same != nullptr)
+            allPlain = Match(letters, *same, passed, words);
         const std::string_view header = kHeaders[length];
         const auto matched = std::span<const std::string_view>(words).subspan(1);
-        if (summary.Ordered() && !byLastLetter) {
+        if (index.Ordered() && !byLastLetter) {
             FileInOrder(header, words);
             lists[static_cast<int>(length)].Assign(words, true);
             continue;
         }
-        if (summary.Ordered() && allPlain) {
+        if (index.Ordered() && allPlain) {
             FileInOrderByLastLetter(header, matched, items);
         } else {
             FileInGeneral(header, matched, byLastLetter, filed, items);
@@ -321,17 +244,17 @@ void WriteAnagramLists(const WordListSet& lists, AnagramLists& into) {
     WriteFlowed(into.grouped, into.flowed);
 }
 
-void FindAnagrams(std::string_view pool, bool byLastLetter, const AnagramSummary& summary,
+void FindAnagrams(std::string_view pool, bool byLastLetter, const WordIndex& index,
                   WordListSet& lists, AnagramLists& into) {
     AnagramScratch scratch;
-    FileAnagrams(pool, byLastLetter, summary, lists, scratch);
+    FileAnagrams(pool, byLastLetter, index, lists, scratch);
     WriteAnagramLists(lists, into);
 }
 
-AnagramLists FindAnagrams(std::string_view pool, bool byLastLetter, const AnagramSummary& summary,
+AnagramLists FindAnagrams(std::string_view pool, bool byLastLetter, const WordIndex& index,
                           WordListSet& lists) {
     AnagramLists into;
-    FindAnagrams(pool, byLastLetter, summary, lists, into);
+    FindAnagrams(pool, byLastLetter, index, lists, into);
     return into;
 }
 

@@ -72,7 +72,7 @@ std::string_view BuiltInWordsText(const ResourceLookup& resources);
 void LoadBuiltInWords(WordList& dictionary, const ResourceLookup& resources);
 
 // Replaces every item of `dictionary` by the lines of `text` (up to its first NUL), in text order
-// with nothing dropped or merged, upper-cases them with UpperCaseAscii and sorts them once.
+// with nothing dropped or merged, upper-cases them with UpperCaseLatin1 and sorts them once.
 // All or nothing: should it fail, the dictionary is as it was.
 void ReplaceWords(WordList& dictionary, std::string_view text);
 

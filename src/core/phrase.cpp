@@ -144,7 +144,8 @@ Candidates FindCandidates(const WordIndex& index, const Letters& letters, std::u
         found.totals.push_back(letters.counts[c]);
         twice.append(std::min<std::size_t>(letters.counts[c], 2), static_cast<char>(c));
     }
-    const Left left{letters, LetterSetOf(twice), shortest};
+    // Characters that are no letters are passed over: they rule no word out.
+    const Left left{letters, LetterSetOf(twice) | letter_set::kNotLetter, shortest};
     std::array<std::uint32_t, 256> used{};
     for (const WordIndex::SameLength& same : index.Lengths()) {
         if (same.length < shortest) continue;

@@ -41,6 +41,8 @@ constexpr unsigned char UpperCaseLatin1(unsigned char c) {
 }
 // A copy of `text` with every character upper-cased as above.
 std::string UpperCaseLatin1(std::string_view text);
+// The same, in place: how every word entering the dictionary is upper-cased.
+void UpperCaseLatin1InPlace(std::string& text);
 
 // The small letter of a Latin-1 capital, the other way round: "A" to "Z" and hex C0 to DE (but
 // for the multiplication sign D7) are 32 higher; every other character is its own.

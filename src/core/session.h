@@ -1,15 +1,17 @@
 // A session: what one front end works on, owned by it and handed to nothing else. The twelve word
-// lists (slot 1 the dictionary, slots 2 to 12 the anagram finder's length groups), the finder's
-// summary of the dictionary, which every load makes anew, and the finder's scratch and texts, whose
+// lists (slot 1 the dictionary, slots 2 to 12 the anagram finder's length groups), the index of the
+// dictionary's words, which every load makes anew, and the finder's scratch and texts, whose
 // storage serves from run to run.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "anagram.h"
 #include "dictionary.h"
+#include "word_index.h"
 #include "wordlist.h"
 
 namespace quorvel {
@@ -27,12 +29,19 @@ class Session {
     void FreeLists() noexcept;
 
     // The loads of the dictionary, as the functions of the same names in dictionary.h do them;
-    // each then makes the finder's summary of the new words, so that the first keystroke after a
-    // load costs what every other does.
+    // each then makes the index of the new words, so that the first keystroke after a load costs
+    // what every other does.
     void LoadBuiltInWords(const ResourceLookup& resources);
     void ReplaceWords(std::string_view text);
     std::optional<std::string> LoadDictionary(Clipboard& clipboard);
     std::string LoadDictionaryFile(const std::string& path);
+
+    // Keeps only the dictionary's words of `highest` level or below (levels.h), in their order:
+    // the session then works as over a dictionary of just those words.
+    void KeepUpToLevel(std::uint8_t highest);
+
+    // The index of the dictionary's words, for the word games; valid until the next load.
+    const WordIndex& Index() const { return index_; }
 
     // One run of the anagram finder over the dictionary (see FindAnagrams): the length groups
     // filled, and the three texts, valid until the next run.
@@ -42,7 +51,7 @@ class Session {
     WordList& Dictionary() { return lists_[WordListSet::kDictionary]; }
 
     WordListSet lists_;
-    AnagramSummary summary_;
+    WordIndex index_;
     AnagramScratch scratch_;
     AnagramLists anagrams_;
 };

@@ -1,4 +1,4 @@
-// The dictionary's distinct words by length, and the Latin-1 letter rules.
+// The dictionary's distinct words by length, with their letter sets, copies and levels.
 #include "word_index.h"
 
 #include <algorithm>
@@ -23,9 +23,17 @@ bool MayFoldToEqual(std::string_view a, std::string_view b) {
     return a.size() == b.size() && (folds(a) || folds(b));
 }
 
-// The indices of the dictionary's items in word order, each text once. Items that CompareWords
-// finds equal stand together in a sorted list, so a repeat is looked for only among them.
-std::vector<std::uint32_t> DistinctWords(const WordList& dictionary) {
+// The dictionary's distinct words in word order, how often each is listed, and whether no two
+// of them are equal in word order.
+struct Distinct {
+    std::vector<std::string_view> words;
+    std::vector<std::uint32_t> copies;
+    bool ordered = true;
+};
+
+// Items that CompareWords finds equal stand together in word order, so a repeat is looked for
+// only among them.
+Distinct DistinctWords(const WordList& dictionary) {
     const std::span<const std::string> items = dictionary.Items();
     std::vector<std::uint32_t> order(items.size());
     std::iota(order.begin(), order.end(), 0);
@@ -34,23 +42,32 @@ std::vector<std::uint32_t> DistinctWords(const WordList& dictionary) {
             return CompareWords(items[a], items[b]) < 0;
         });
     }
-    std::vector<std::uint32_t> distinct;
-    distinct.reserve(items.size());
+    Distinct d;
+    d.words.reserve(items.size());
+    d.copies.reserve(items.size());
     std::size_t runStart = 0;  // where the words equal to the last one kept begin
     for (const std::uint32_t i : order) {
         const std::string_view item = items[i];
-        if (!distinct.empty() && item == items[distinct.back()]) continue;
-        const std::string_view last =
-            distinct.empty() ? std::string_view() : items[distinct.back()];
-        if (distinct.empty() || !MayFoldToEqual(last, item) || CompareWords(last, item) != 0) {
-            runStart = distinct.size();
-        } else if (std::any_of(distinct.begin() + static_cast<std::ptrdiff_t>(runStart),
-                               distinct.end(), [&](std::uint32_t k) { return items[k] == item; })) {
+        if (!d.words.empty() && item == d.words.back()) {
+            ++d.copies.back();
             continue;
         }
-        distinct.push_back(i);
+        if (d.words.empty() || !MayFoldToEqual(d.words.back(), item) ||
+            CompareWords(d.words.back(), item) != 0) {
+            runStart = d.words.size();
+        } else {
+            const auto run = d.words.begin() + static_cast<std::ptrdiff_t>(runStart);
+            const auto same = std::find(run, d.words.end(), item);
+            if (same != d.words.end()) {
+                ++d.copies[static_cast<std::size_t>(same - d.words.begin())];
+                continue;
+            }
+            d.ordered = false;
+        }
+        d.words.push_back(item);
+        d.copies.push_back(1);
     }
-    return distinct;
+    return d;
 }
 
 }  // namespace
@@ -62,42 +79,63 @@ std::uint64_t LetterSetOf(std::string_view text) {
         if (u >= 'A' && u <= 'Z') {
             const std::uint64_t bit = std::uint64_t{1} << (u - 'A');
             set |= (set & bit) << letter_set::kRepeatedShift | bit;
-        } else if (IsLatin1Letter(c)) {
-            set |= letter_set::kOtherLetter;
+        } else {
+            set |= IsLatin1Letter(c) ? letter_set::kOtherLetter : letter_set::kNotLetter;
         }
     }
     return set;
 }
 
 WordIndex::WordIndex(const WordList& dictionary) {
-    const std::vector<std::uint32_t> distinct = DistinctWords(dictionary);
-    MakeGroups(dictionary.Items(), distinct);
+    Distinct d = DistinctWords(dictionary);
+    std::vector<std::uint8_t> levels = BuiltInLevelsOf(d.words);
+    *this = WordIndex(d.words, d.copies, std::move(levels), d.ordered);
+}
+
+WordIndex::WordIndex(std::span<const std::string_view> words, std::span<const std::uint32_t> copies,
+                     std::vector<std::uint8_t> levels, bool ordered)
+    : levels_(std::move(levels)), ordered_(ordered) {
+    const bool repeats = std::any_of(copies.begin(), copies.end(), [](auto c) { return c != 1; });
+    MakeGroups(words, repeats);
     // The group of each length under 256, found at once; the rare longer words search for theirs.
     std::array<std::uint32_t, 256> shortGroups{};
     for (std::size_t g = 0; g < lengths_.size() && lengths_[g].length < shortGroups.size(); ++g)
         shortGroups[lengths_[g].length] = static_cast<std::uint32_t>(g);
-    for (std::size_t rank = 0; rank < distinct.size(); ++rank) {
-        const std::string_view word = dictionary.Items()[distinct[rank]];
+    for (std::size_t rank = 0; rank < words.size(); ++rank) {
+        const std::string_view word = words[rank];
         const std::size_t group =
             word.size() < shortGroups.size()
                 ? shortGroups[word.size()]
                 : static_cast<std::size_t>(WordsOfLength(word.size()) - lengths_.data());
-        Put(word, rank, group);
+        Put(word, copies[rank], rank, group);
     }
 }
 
+WordIndex WordIndex::UpToLevel(std::uint8_t highest) const {
+    std::vector<std::string_view> words;
+    std::vector<std::uint32_t> copies;
+    std::vector<std::uint8_t> levels;
+    for (std::size_t rank = 0; rank < Count(); ++rank) {
+        if (!WithinLevel(levels_[rank], highest)) continue;
+        const WordPlace place = places_[rank];
+        words.push_back(Word(rank));
+        copies.push_back(lengths_[place.group].Copies(place.index));
+        levels.push_back(levels_[rank]);
+    }
+    // Words with a level are built-in words, no two of them equal in word order.
+    return WordIndex(words, copies, std::move(levels), true);
+}
+
 // Sizes every array once and points each group into them.
-void WordIndex::MakeGroups(std::span<const std::string> items,
-                           std::span<const std::uint32_t> distinct) {
+void WordIndex::MakeGroups(std::span<const std::string_view> words, bool repeats) {
     // Short words are counted by length in a table, the rare long ones in a map.
     std::array<std::size_t, 256> shortCounts{};
     std::map<std::size_t, std::size_t> longCounts;
-    for (const std::uint32_t i : distinct) {
-        const std::size_t length = items[i].size();
-        if (length < shortCounts.size()) {
-            ++shortCounts[length];
+    for (const std::string_view word : words) {
+        if (word.size() < shortCounts.size()) {
+            ++shortCounts[word.size()];
         } else {
-            ++longCounts[length];
+            ++longCounts[word.size()];
         }
     }
     std::vector<std::pair<std::size_t, std::size_t>> counts;  // length, words
@@ -109,20 +147,23 @@ void WordIndex::MakeGroups(std::span<const std::string> items,
     for (const auto& [length, count] : counts)
         characters += length * count;
     texts_.resize(characters);
-    ranks_.resize(distinct.size());
-    letterSets_.resize(distinct.size());
-    places_.resize(distinct.size());
+    ranks_.resize(words.size());
+    letterSets_.resize(words.size());
+    if (repeats) copies_.resize(words.size());
+    places_.resize(words.size());
     std::size_t first = 0;
     std::size_t text = 0;
     for (const auto& [length, count] : counts) {
-        lengths_.push_back(
-            {length, 0, texts_.data() + text, ranks_.data() + first, letterSets_.data() + first});
+        lengths_.push_back({length, 0, texts_.data() + text, ranks_.data() + first,
+                            letterSets_.data() + first,
+                            repeats ? copies_.data() + first : nullptr});
         first += count;
         text += length * count;
     }
 }
 
-void WordIndex::Put(std::string_view word, std::size_t rank, std::size_t group) {
+void WordIndex::Put(std::string_view word, std::uint32_t copies, std::size_t rank,
+                    std::size_t group) {
     SameLength& same = lengths_[group];
     const std::size_t i = same.count++;
     const auto at = static_cast<std::size_t>(same.ranks - ranks_.data()) + i;
@@ -131,6 +172,7 @@ void WordIndex::Put(std::string_view word, std::size_t rank, std::size_t group) 
                   static_cast<std::ptrdiff_t>(i * same.length));
     ranks_[at] = static_cast<std::uint32_t>(rank);
     letterSets_[at] = LetterSetOf(word);
+    if (!copies_.empty()) copies_[at] = copies;
     places_[rank] = {static_cast<std::uint32_t>(group), static_cast<std::uint32_t>(i)};
 }
 

@@ -1,5 +1,5 @@
-// WordIndex: the dictionary's distinct words, grouped by length, with their letter sets: what the
-// rack search (spell), the phrase anagrams and the hooks work from; and the Latin-1 letter rules.
+// WordIndex: the dictionary's distinct words, grouped by length, with their letter sets and levels:
+// what the anagram finder, the rack search (spell), the phrase anagrams and the hooks work from.
 #pragma once
 
 #include <cstddef>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "big_blocks.h"
+#include "levels.h"
 #include "query_rules.h"
 #include "wordlist.h"
 
@@ -21,17 +22,21 @@ namespace letter_set {
 constexpr std::uint64_t kPlainLetters = (std::uint64_t{1} << 26) - 1;
 // It holds a letter besides A to Z (an accented letter, or a to z in a list not upper-cased).
 constexpr std::uint64_t kOtherLetter = std::uint64_t{1} << 26;
+// It holds a character that is no letter (a digit, a hyphen, an apostrophe...).
+constexpr std::uint64_t kNotLetter = std::uint64_t{1} << 27;
 // Bit 32 + k: it holds the letter 'A' + k more than once.
 constexpr unsigned kRepeatedShift = 32;
 }  // namespace letter_set
 
-// The letter set of a text.
+// The letter set of a text. A text can be spelled from the characters of another only if its set
+// holds no bit that the other's lacks.
 std::uint64_t LetterSetOf(std::string_view text);
 
 // The distinct words of a dictionary: a word listed twice (byte for byte) is kept once. Their
 // order, the word order, is CompareWords's; words that it finds equal but that differ in their
 // bytes (an accented letter in either case) keep the dictionary's order among themselves. Each
-// word has a rank, its place in that order from 0.
+// word has a rank, its place in that order from 0, a level (that of the same built-in word, or
+// none), and the number of times the dictionary lists it (its copies).
 //
 // The index copies what it needs: it stays valid when the dictionary changes or goes, and it does
 // not follow the dictionary either: build a new one after a load. It can be moved, not copied.
@@ -45,9 +50,11 @@ class WordIndex {
         const char* texts = nullptr;  // the words back to back, `length` characters each
         const std::uint32_t* ranks = nullptr;
         const std::uint64_t* letterSets = nullptr;
+        const std::uint32_t* copies = nullptr;  // nullptr when each word is listed once
 
         std::size_t Count() const { return count; }
         std::string_view Text(std::size_t i) const { return {texts + i * length, length}; }
+        std::uint32_t Copies(std::size_t i) const { return copies ? copies[i] : 1; }
     };
 
     WordIndex() = default;
@@ -67,6 +74,16 @@ class WordIndex {
     }
     // The rank of `word` when the dictionary holds it byte for byte.
     std::optional<std::size_t> Rank(std::string_view word) const;
+    // The level of the word of `rank` (kNoLevel, or one of kLevels).
+    std::uint8_t Level(std::size_t rank) const { return levels_[rank]; }
+    // Whether no two words are equal in word order (they differ then only in the case of accented
+    // letters, which no load of the dictionary leaves): the words of a group are then in the order
+    // of their bytes' weights alone.
+    bool Ordered() const { return ordered_; }
+
+    // The index of a dictionary of only the words of `highest` level or below, each as often as
+    // this one lists it: the same searches then look at those words alone.
+    WordIndex UpToLevel(std::uint8_t highest) const;
 
     // The groups of words by length, shortest first; lengths without words have none.
     std::span<const SameLength> Lengths() const { return lengths_; }
@@ -83,14 +100,20 @@ class WordIndex {
         std::uint32_t index;
     };
 
-    void MakeGroups(std::span<const std::string> items, std::span<const std::uint32_t> distinct);
-    void Put(std::string_view word, std::size_t rank, std::size_t group);
+    // The distinct words in word order, how often each is listed, and their levels.
+    WordIndex(std::span<const std::string_view> words, std::span<const std::uint32_t> copies,
+              std::vector<std::uint8_t> levels, bool ordered);
+    void MakeGroups(std::span<const std::string_view> words, bool repeats);
+    void Put(std::string_view word, std::uint32_t copies, std::size_t rank, std::size_t group);
 
     std::vector<SameLength> lengths_;
     Block<char> texts_;
     Block<std::uint32_t> ranks_;
     Block<std::uint64_t> letterSets_;
-    Block<WordPlace> places_;  // by rank
+    Block<std::uint32_t> copies_;       // empty when each word is listed once
+    Block<WordPlace> places_;           // by rank
+    std::vector<std::uint8_t> levels_;  // by rank
+    bool ordered_ = true;
 };
 
 }  // namespace quorvel

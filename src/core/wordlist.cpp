@@ -1,4 +1,4 @@
-// WordList, the word order and UpperCaseAscii, and the sorting of a loaded text's lines.
+// WordList, the word order, and the sorting of a loaded text's lines.
 #include "wordlist.h"
 
 #include <algorithm>
@@ -362,7 +362,7 @@ bool UpperCasedLinesInWordOrder(std::string_view text, WordList::ItemVector& ite
     std::string_view previous;  // empty, which comes before every line
     ForEachLine(text, [&](std::string_view line) {
         inOrder = CompareWords(previous, line) <= 0;
-        if (inOrder) UpperCaseAsciiInPlace(items.emplace_back(line));
+        if (inOrder) UpperCaseLatin1InPlace(items.emplace_back(line));
         previous = line;
         return inOrder;
     });
@@ -378,7 +378,7 @@ WordList::ItemVector UpperCasedLinesInKeyOrder(std::string_view text) {
     constexpr std::size_t kAhead = 16;
     for (std::size_t i = 0; i < keyed.size(); ++i) {
         if (i + kAhead < keyed.size()) __builtin_prefetch(text.data() + keyed[i + kAhead].offset);
-        UpperCaseAsciiInPlace(items.emplace_back(text.substr(keyed[i].offset, keyed[i].size)));
+        UpperCaseLatin1InPlace(items.emplace_back(text.substr(keyed[i].offset, keyed[i].size)));
     }
     return items;
 }
@@ -426,33 +426,16 @@ int CompareWords(std::string_view a, std::string_view b) {
 
 WordList::ItemVector UpperCaseSortedLines(std::string_view text) {
     text = text.substr(0, std::min(text.find('\0'), text.size()));  // a NUL ends the text
-    // Upper-casing a to z changes no comparison, so lines out of order are put in order before any
+    // Upper-casing changes no comparison, so lines out of order are put in order before any
     // item is made of them.
     WordList::ItemVector items;
     if (UpperCasedLinesInWordOrder(text, items)) return items;
     if (text.size() <= kMaxKeyedText) return UpperCasedLinesInKeyOrder(text);
     items = ItemsOfLines(text);  // too big for the keys' offsets
     for (std::string& item : items)
-        UpperCaseAsciiInPlace(item);
+        UpperCaseLatin1InPlace(item);
     SortWords(items);
     return items;
-}
-
-std::string UpperCaseAscii(std::string_view text) {
-    std::string result(text);
-    UpperCaseAsciiInPlace(result);
-    return result;
-}
-
-void UpperCaseAsciiInPlace(std::string& text) {
-    // Without a branch, over plain bytes, so that the compiler vectorises it: every word of every
-    // loaded list goes through here.
-    auto* p = reinterpret_cast<unsigned char*>(text.data());
-    const std::size_t n = text.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        const unsigned char c = p[i];
-        p[i] = static_cast<unsigned char>(c - (static_cast<unsigned char>(c - 'a') < 26 ? 32 : 0));
-    }
 }
 
 // --- WordList ---------------------------------------------------------------------------------

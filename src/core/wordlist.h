@@ -1,5 +1,5 @@
 // WordList, the container that holds every list of words, with the word order that sorted lists
-// keep (CompareWords) and the upper-casing applied to dictionary words (UpperCaseAscii).
+// keep (CompareWords).
 #pragma once
 
 #include <cstdint>
@@ -32,11 +32,6 @@ class WordListError : public std::runtime_error {
 //  - A text that is the beginning of a longer one comes first.
 // Two texts are equal exactly when they are the same once letters are upper-cased.
 int CompareWords(std::string_view a, std::string_view b);
-
-// A copy of `text` with "a" to "z" turned into "A" to "Z"; every other byte is unchanged.
-std::string UpperCaseAscii(std::string_view text);
-// The same, in place.
-void UpperCaseAsciiInPlace(std::string& text);
 
 // Calls `line` for each line of `text`: CR LF, a lone CR and a lone LF each end a line, so LF CR
 // ends a line and then an empty one; a break at the very end makes no empty last line. A `line`
@@ -137,7 +132,7 @@ class WordList {
 };
 
 // The lines of `text` as SetText splits them (a NUL ends the text), each upper-cased with
-// UpperCaseAscii, in word order: what appending them to an unsorted list, upper-casing every item
+// UpperCaseLatin1, in word order: what appending them to an unsorted list, upper-casing every item
 // in place and switching Sorted on would leave, made with less memory and time.
 WordList::ItemVector UpperCaseSortedLines(std::string_view text);
 

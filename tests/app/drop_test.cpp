@@ -159,9 +159,9 @@ void PrintTo(const FileCase& c, std::ostream* os) {
 
 class DroppedFile : public Drop, public ::testing::WithParamInterface<FileCase> {};
 
-// The file's words replace the dictionary as a load from the clipboard does (only a to z are
-// upper-cased), the message says how many, and every later search runs over them; the results on
-// the screen stay until then.
+// The file's words replace the dictionary as a load from the clipboard does (upper-cased, the
+// accented letters too), the message says how many, and every later search runs over them; the
+// results on the screen stay until then.
 TEST_P(DroppedFile, ReplacesTheDictionaryAndSaysHowManyWords) {
     const FileCase& c = GetParam();
     const auto data = FilesData({QUrl::fromLocalFile(Write(QStringLiteral("words.txt"), c.bytes))});
@@ -195,16 +195,16 @@ INSTANTIATE_TEST_SUITE_P(
     Encodings, DroppedFile,
     ::testing::Values(FileCase{"Utf8",
                                QByteArray("caf\xC3\xA9\nloop\npolo\npool\nth\xC3\xA9\n"),
-                               {"CAF\xE9", "LOOP", "POLO", "POOL", "TH\xE9"},
-                               QStringLiteral("CAF\u00e9\n")},
+                               {"CAF\xC9", "LOOP", "POLO", "POOL", "TH\xC9"},
+                               QStringLiteral("CAF\u00c9\n")},
                       FileCase{"Latin1WithCrLf",
                                QByteArray("pool\r\ncaf\xE9\r\npolo\r\nloop\r\nna\xEFve\r\n"),
-                               {"CAF\xE9", "LOOP", "NA\xEFVE", "POLO", "POOL"},
-                               QStringLiteral("CAF\u00e9\n")},
+                               {"CAF\xC9", "LOOP", "NA\xCFVE", "POLO", "POOL"},
+                               QStringLiteral("CAF\u00c9\n")},
                       FileCase{"Utf16LittleEndianBeyondLatin1",
                                Utf16LittleEndian(u"loop\npool\npolo\ncaf\u00e9\n\u0153uvre\n"),
-                               {"?UVRE", "CAF\xE9", "LOOP", "POLO", "POOL"},
-                               QStringLiteral("CAF\u00e9\n")}),
+                               {"?UVRE", "CAF\xC9", "LOOP", "POLO", "POOL"},
+                               QStringLiteral("CAF\u00c9\n")}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A file is taken wherever it is dropped, on either page: over a label, a button or a box, and over

@@ -56,7 +56,7 @@ class Window : public support::WindowFixture {
     AnagramLists Expected(const char* pool, bool byLastLetter) {
         WordListSet scratch;
         CreateWordLists(scratch);
-        return FindAnagrams(pool, byLastLetter, AnagramSummary(Dictionary()), scratch);
+        return FindAnagrams(pool, byLastLetter, WordIndex(Dictionary()), scratch);
     }
 };
 

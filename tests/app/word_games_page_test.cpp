@@ -237,6 +237,48 @@ INSTANTIATE_TEST_SUITE_P(
         SearchCase{"HooksOnBothSides", "hooksMode", "at", {}, "ATE CAT EAT", "3 hooks"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Over the built-in list, whose words carry their levels: each choice of "Words:" shows the rows
+// of "All" whose level is that one or below, in every mode.
+TEST_F(WordGames, TheWordsKeptAreThoseOfTheLevelOrBelow) {
+    auto* levels = Get<QComboBox>("levelBox");
+    struct Mode {
+        const char* mode;
+        const char* field;
+        const char* text;
+    };
+    for (const Mode& m :
+         {Mode{"wordsMode", "poolEdit", "retains?"}, Mode{"phrasesMode", "poolEdit", "stonewall"},
+          Mode{"hooksMode", "poolEdit", "ate"}, Mode{"patternMode", "patternEdit", "c*t*n"}}) {
+        SCOPED_TRACE(m.mode);
+        Choose(m.mode);
+        levels->setFocus();
+        QTest::keyClick(levels, Qt::Key_Home);
+        Fill(m.field, QLatin1String(m.text));
+        ASSERT_TRUE(WaitForSearchEnd());
+        QStringList all;
+        for (int row = 0; row < Model()->rowCount(); ++row)
+            all << Model()->index(row, 0).data().toString() + QLatin1Char(' ') +
+                       Model()->index(row, 3).data().toString();
+        ASSERT_FALSE(all.isEmpty());
+        for (const int level : {35, 20, 10}) {
+            levels->setFocus();
+            QTest::keyClick(levels, Qt::Key_Down);
+            ASSERT_TRUE(WaitForSearchEnd());
+            QStringList kept;
+            for (const QString& row : all) {
+                const QString rowLevel = row.section(QLatin1Char(' '), -1);
+                if (rowLevel != QLatin1String("-") && rowLevel.toInt() <= level) kept << row;
+            }
+            QStringList shown;
+            for (int row = 0; row < Model()->rowCount(); ++row)
+                shown << Model()->index(row, 0).data().toString() + QLatin1Char(' ') +
+                             Model()->index(row, 3).data().toString();
+            EXPECT_EQ(shown, kept) << level;
+            EXPECT_LT(shown.size(), all.size()) << level;
+        }
+    }
+}
+
 TEST_F(WordGames, EachModeShowsOnlyItsConditions) {
     struct Shows {
         const char* mode;

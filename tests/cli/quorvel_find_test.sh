@@ -133,6 +133,26 @@ check "pattern ???????MENT as grep sees it" \
     "$("$tool" pattern '???????MENT')"
 tally $?
 
+# The levels are the ones make-engwords wrote: every built-in word, in order, with its level.
+check "words --show-level as engwords-levels.txt holds them" \
+    "$(tr a-z A-Z < "$here/../../resources/engwords-levels.txt")" "$("$tool" words --show-level)"
+tally $?
+check "words --level 20, the words of levels 10 and 20" "10930" \
+    "$("$tool" words --level 20 | wc -l)"
+tally $?
+
+# --level N works as a dictionary of just the words of level N or below would: each command given
+# the same arguments over both.
+"$tool" words --level 35 > "$tmp/level35"
+for command in "anagram THURSDAY --by-last-letter" "pattern ???????MENT" "fragment MENTS --ends" \
+    "spell RTINS?? --blanks" "phrase TOASTED --max-words 2" "hooks CAT" "words --show-level"; do
+    read -r -a arguments <<< "$command"
+    check "--level 35 $command as over those words alone" \
+        "$("$tool" --dict "$tmp/level35" "${arguments[@]}")" \
+        "$("$tool" --level 35 "${arguments[@]}")"
+    tally $?
+done
+
 # phrase finds what Debian's an finds, compared as sets of word multisets: each anagram's words
 # sorted, then the anagrams. The list holds words of the same letters (EAT, ATE, ETA, TEA) and one
 # that an anagram takes twice (A A ANT SET).

@@ -172,16 +172,16 @@ TEST(AnagramFinder, LeavesTheGroupsAsARunLeavesThem) {
     EXPECT_TRUE(lists[4].Sorted());
 }
 
-// The summary is a copy: a dictionary changed after it was made is not seen until a new one is.
-TEST(AnagramFinder, ReadsTheDictionaryThroughTheSummaryItWasGiven) {
+// The index is a copy: a dictionary changed after it was made is not seen until a new one is.
+TEST(AnagramFinder, ReadsTheDictionaryThroughTheIndexItWasGiven) {
     WordList dictionary;
     ReplaceWords(dictionary, "tea\neat\n");
-    const AnagramSummary summary(dictionary);
+    const WordIndex index(dictionary);
     WordListSet groups;
     CreateWordLists(groups);
     ReplaceWords(dictionary, "ate\n");
-    EXPECT_EQ(FindAnagrams("TEA", false, summary, groups).grouped, Grouped({{3, {"EAT", "TEA"}}}));
-    EXPECT_EQ(FindAnagrams("TEA", false, AnagramSummary(dictionary), groups).grouped,
+    EXPECT_EQ(FindAnagrams("TEA", false, index, groups).grouped, Grouped({{3, {"EAT", "TEA"}}}));
+    EXPECT_EQ(FindAnagrams("TEA", false, WordIndex(dictionary), groups).grouped,
               Grouped({{3, {"ATE"}}}));
 }
 
@@ -239,10 +239,10 @@ TEST(AnagramFinderAgreesWithPlainFinder, OnGeneratedDictionaries) {
             dictionary.Add(RandomText(random, alphabet, 14));
         // Sorted as the program keeps it, and now and then in any order, as a caller may pass it.
         if (round % 5 != 0) dictionary.SetSorted(true);
-        const AnagramSummary summary(dictionary);
+        const WordIndex index(dictionary);
         for (int p = 0; p < 8; ++p) {
             const std::string pool = RandomText(random, alphabet + alphabet, 27);
-            ASSERT_TRUE(Agree(agreement.Disagreement(pool, p % 2 == 1, dictionary, summary)));
+            ASSERT_TRUE(Agree(agreement.Disagreement(pool, p % 2 == 1, dictionary, index)));
         }
     }
 }
@@ -250,17 +250,17 @@ TEST(AnagramFinderAgreesWithPlainFinder, OnGeneratedDictionaries) {
 TEST(AnagramFinderAgreesWithPlainFinder, OnTheBuiltInList) {
     const Lists builtIn;
     const WordList& dictionary = builtIn[WordListSet::kDictionary];
-    const AnagramSummary summary(dictionary);
+    const WordIndex index(dictionary);
     reference::FinderAgreement agreement;
     std::mt19937 random(11);
     const std::string letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZEEAIOSRT";
     for (int round = 0; round < 12; ++round) {
         const std::string pool = RandomText(random, letters, 22);
-        ASSERT_TRUE(Agree(agreement.Disagreement(pool, round % 2 == 1, dictionary, summary)));
+        ASSERT_TRUE(Agree(agreement.Disagreement(pool, round % 2 == 1, dictionary, index)));
     }
     for (const bool byLast : {false, true})
         EXPECT_TRUE(
-            Agree(agreement.Disagreement(pools::kTwentyLetters, byLast, dictionary, summary)));
+            Agree(agreement.Disagreement(pools::kTwentyLetters, byLast, dictionary, index)));
 }
 
 }  // namespace

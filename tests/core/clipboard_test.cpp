@@ -91,7 +91,7 @@ TEST(SaveDictionary, EmptyDictionaryPutsAnEmptyText) {
 
 TEST(SaveDictionary, ThenLoadGivesBackEmptyBlankAndRepeatedItems) {
     const WordList dictionary = SortedDictionary("\r\n  ox\r\ncaf\xE9\r\ncat\r\ncat\r\n");
-    ASSERT_EQ(ItemsOf(dictionary), (Items{"", "  OX", "CAF\xE9", "CAT", "CAT"}));
+    ASSERT_EQ(ItemsOf(dictionary), (Items{"", "  OX", "CAF\xC9", "CAT", "CAT"}));
     FakeClipboard clipboard;
     (void)SaveDictionary(dictionary, clipboard);
     WordList loaded;
@@ -149,7 +149,7 @@ TEST_F(WordListFile, LoadsAsTheClipboardsTextAndSaysTheSame) {
     const std::string path = Write("caf\xC3\xA9\r\nt\xC3\xA9\r\ncat\r\ncat\r\n\r\n");
     WordList fromFile = SortedDictionary("old\r\n");
     EXPECT_EQ(LoadDictionaryFile(fromFile, path), "5 words were entered");
-    EXPECT_EQ(ItemsOf(fromFile), (Items{"", "CAF\xE9", "CAT", "CAT", "T\xE9"}));
+    EXPECT_EQ(ItemsOf(fromFile), (Items{"", "CAF\xC9", "CAT", "CAT", "T\xC9"}));
 
     WordList fromClipboard = SortedDictionary("old\r\n");
     FakeClipboard clipboard("caf\xE9\r\nt\xE9\r\ncat\r\ncat\r\n\r\n");

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "list_items.h"
+#include "query_rules.h"
 
 namespace quorvel {
 namespace {
@@ -144,7 +145,7 @@ TEST(ReplaceWords, BigTextInNoOrderGivesWhatSortingTheListGives) {
     WordList model;
     model.SetText(text);
     for (int i = 0; i < model.Count(); ++i)
-        model.Put(i, UpperCaseAscii(model.Get(i)));
+        model.Put(i, UpperCaseLatin1(model.Get(i)));
     model.SetSorted(true);
 
     WordList dictionary;

@@ -45,6 +45,19 @@ INSTANTIATE_TEST_SUITE_P(
                       CaseCase{"YWithDiaeresis", 0xFF, 0xFF}, CaseCase{"Micro", 0xB5, 0xB5}),
     [](const auto& info) { return info.param.name; });
 
+// The loads' fast form gives each byte the capital the rule gives it.
+TEST(UpperCaseLatin1, InPlaceAgreesWithTheRuleOnEveryByte) {
+    std::string all;
+    for (int c = 0; c < 256; ++c)
+        all += static_cast<char>(c);
+    std::string upper = all;
+    UpperCaseLatin1InPlace(upper);
+    for (int c = 0; c < 256; ++c)
+        EXPECT_EQ(static_cast<unsigned char>(upper[static_cast<std::size_t>(c)]),
+                  UpperCaseLatin1(static_cast<unsigned char>(c)))
+            << c;
+}
+
 TEST(UpperCaseLatin1, TurnsEveryCharacterOfAText) {
     EXPECT_EQ(UpperCaseLatin1("caf\xE9 cross-bun?'"), "CAF\xC9 CROSS-BUN?'");
     EXPECT_EQ(UpperCaseLatin1(std::string("a\0\xF7\xFF", 4)), std::string("A\0\xF7\xFF", 4));

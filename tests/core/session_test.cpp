@@ -1,10 +1,12 @@
-// The session: its lists, and the finder's summary that each of its loads makes anew.
+// The session: its lists, and the word index that each of its loads makes anew.
 #include "session.h"
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "fake_clipboard.h"
 #include "missing_resources.h"
@@ -35,9 +37,9 @@ TEST(Session, CreatesTheTwelveListsAsTheProgramNeedsThem) {
     EXPECT_THROW(session.FindAnagrams("TEA", false), std::logic_error);
 }
 
-// Whatever loads the dictionary makes the finder's summary of the new words: the next run finds
+// Whatever loads the dictionary makes the index of the new words anew: the next run finds
 // them. A load that loads nothing leaves both as they were.
-TEST(Session, EveryLoadMakesTheFindersSummaryAnew) {
+TEST(Session, EveryLoadMakesTheIndexAnew) {
     Session session;
     session.CreateLists();
     session.ReplaceWords("tea\neat\n");
@@ -70,6 +72,23 @@ TEST(Session, KeepsItsListsToItself) {
     EXPECT_EQ(second.FindAnagrams("TEA", false).grouped, GroupThree("EAT\r\n"));
     second.FreeLists();
     EXPECT_EQ(first.FindAnagrams("ETA", false).grouped, GroupThree("TEA\r\n"));
+}
+
+// Kept up to a level, the dictionary and its index hold just those words, in their order and as
+// often as they were listed, and the finder and the word games see no others.
+TEST(Session, KeepsTheWordsUpToALevel) {
+    Session session;
+    session.CreateLists();
+    session.ReplaceWords("tea\neta\neat\nate\ntea\naardvark\nzyzzyva\n");
+    session.KeepUpToLevel(20);
+    const std::span<const std::string> items = session[WordListSet::kDictionary].Items();
+    EXPECT_EQ(std::vector<std::string>(items.begin(), items.end()),
+              (std::vector<std::string>{"AARDVARK", "ATE", "EAT", "TEA", "TEA"}));
+    EXPECT_TRUE(session[WordListSet::kDictionary].Sorted());
+    EXPECT_EQ(session.Index().Count(), 4u);
+    EXPECT_EQ(session.Index().Rank("ETA"), std::nullopt);
+    EXPECT_EQ(session.FindAnagrams("TEA", false).grouped,
+              GroupThree("ATE\r\nEAT\r\nTEA\r\nTEA\r\n"));
 }
 
 }  // namespace

@@ -249,7 +249,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"Zeros", std::string(64, '\0'), false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A file goes on to the load as the clipboard's text does: split, upper-cased a to z, sorted.
+// A file goes on to the load as the clipboard's text does: split, upper-cased, sorted.
 TEST(DecodeWordListFile, GivesTheLinesThatTheLoadTakes) {
     const std::string utf16 =
         "\xFF\xFE"
@@ -258,7 +258,7 @@ TEST(DecodeWordListFile, GivesTheLinesThatTheLoadTakes) {
         "\0\0z\0o\0o\0"s;
     WordList dictionary;
     ReplaceWords(dictionary, DecodeWordListFile(utf16));
-    EXPECT_EQ(support::ItemsOf(dictionary), (support::Items{"CAF\xE9", "\xE9T\xE9"}));
+    EXPECT_EQ(support::ItemsOf(dictionary), (support::Items{"CAF\xC9", "\xC9T\xC9"}));
 }
 
 }  // namespace

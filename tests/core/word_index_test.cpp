@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "small_dictionary.h"
@@ -75,7 +76,7 @@ TEST(WordIndex, MovedIndexKeepsItsWords) {
 TEST(LetterSet, HoldsLettersRepeatsAndOtherLetters) {
     using namespace letter_set;
     EXPECT_EQ(LetterSetOf("ABA"), 0b11u | (1ull << kRepeatedShift));
-    EXPECT_EQ(LetterSetOf("O'CLOCK-9"), LetterSetOf("OCLOCK"));
+    EXPECT_EQ(LetterSetOf("O'CLOCK-9"), LetterSetOf("OCLOCK") | kNotLetter);
     EXPECT_EQ(LetterSetOf("\xC9T\xE9"), (1u << ('T' - 'A')) | kOtherLetter);
 }
 
@@ -95,6 +96,58 @@ TEST(Latin1, LettersAndLowerCase) {
         EXPECT_EQ(static_cast<unsigned char>(LowerCaseLatin1(static_cast<char>(ch.c))), ch.lower)
             << int{ch.c};
     }
+}
+
+// A word takes the level of the same built-in word (upper case, byte for byte), or none. Equal
+// words keep the dictionary's order (cat before CAT).
+TEST(WordIndexLevels, AreThoseOfTheSameBuiltInWords) {
+    const WordIndex index(fakes::SmallDictionary(
+        "THE\nAARDVARK\nAARDVARKS\nZYZZYVA\nCAF\xC9\ncat\nCAT\nNON-WORD\nABACK\nZYGOTES\n"));
+    const std::vector<std::pair<std::string, int>> expected = {
+        {"AARDVARK", 20}, {"AARDVARKS", 50}, {"ABACK", 35}, {"CAF\xC9", 0},  {"cat", 0},
+        {"CAT", 10},      {"NON-WORD", 0},   {"THE", 10},   {"ZYGOTES", 50}, {"ZYZZYVA", 0}};
+    std::vector<std::pair<std::string, int>> levels;
+    for (std::size_t rank = 0; rank < index.Count(); ++rank)
+        levels.emplace_back(index.Word(rank), index.Level(rank));
+    EXPECT_EQ(levels, expected);
+}
+
+// Up to a level: the words of that level or below, each as often as listed, with their levels;
+// the rest, those without a level among them, are gone from every part of the index.
+TEST(WordIndexLevels, UpToALevelKeepsTheWordsOfItAndBelow) {
+    const WordIndex index(
+        fakes::SmallDictionary("THE\nAARDVARK\nAARDVARKS\nZYZZYVA\nTHE\nABACK\nEAT\nTEA\nETA\n"));
+    const WordIndex upTo20 = index.UpToLevel(20);
+    EXPECT_EQ(Words(upTo20), (std::vector<std::string>{"AARDVARK", "EAT", "TEA", "THE"}));
+    EXPECT_EQ(upTo20.Level(0), 20);
+    EXPECT_EQ(upTo20.Rank("TEA"), 2u);
+    EXPECT_EQ(upTo20.Rank("ABACK"), std::nullopt);
+    const WordIndex::SameLength* three = upTo20.WordsOfLength(3);
+    ASSERT_NE(three, nullptr);
+    ASSERT_EQ(three->Count(), 3u);
+    EXPECT_EQ(three->Text(2), "THE");
+    EXPECT_EQ(three->Copies(2), 2u);
+    EXPECT_EQ(three->Copies(0), 1u);
+    EXPECT_EQ(upTo20.WordsOfLength(9), nullptr);
+    EXPECT_EQ(index.UpToLevel(50).Count(), 7u);  // all but ZYZZYVA
+}
+
+// Copies count the items of the same bytes, wherever they stand among equal words; Ordered tells
+// whether two different words are equal in word order.
+TEST(WordIndex, CountsCopiesAndTellsWhetherOrdered) {
+    WordList list;
+    for (const char* item : {"\xC9TE", "\xE9TE", "\xC9TE", "ZOO", "ZOO", "APE"})
+        list.Add(item);
+    const WordIndex index(list);
+    EXPECT_FALSE(index.Ordered());
+    const WordIndex::SameLength* three = index.WordsOfLength(3);
+    ASSERT_NE(three, nullptr);
+    std::vector<std::pair<std::string, std::uint32_t>> copies;
+    for (std::size_t i = 0; i < three->Count(); ++i)
+        copies.emplace_back(three->Text(i), three->Copies(i));
+    EXPECT_EQ(copies, (std::vector<std::pair<std::string, std::uint32_t>>{
+                          {"APE", 1}, {"\xC9TE", 2}, {"\xE9TE", 1}, {"ZOO", 2}}));
+    EXPECT_TRUE(WordIndex(fakes::SmallDictionary("ZOO\nZOO\nAPE\n")).Ordered());
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// WordList, the word order and UpperCaseAscii.
+// WordList and the word order.
 #include "wordlist.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +11,7 @@
 
 #include "list_items.h"
 #include "printable.h"
+#include "query_rules.h"
 
 namespace quorvel {
 namespace {
@@ -159,13 +160,6 @@ TEST(WordOrderProperties, IsATotalOrderOnAwkwardTexts) {
     }
 }
 
-TEST(UpperCaseAscii, ChangesOnlyAToZ) {
-    EXPECT_EQ(UpperCaseAscii("cross-bun"), "CROSS-BUN");
-    EXPECT_EQ(UpperCaseAscii("caf\xE9 a?z'{}`"), "CAF\xE9 A?Z'{}`");
-    EXPECT_EQ(UpperCaseAscii(std::string("a\0b", 3)), std::string("A\0B", 3));
-    EXPECT_EQ(UpperCaseAscii(""), "");
-}
-
 // --- Splitting and joining ------------------------------------------------------------------
 
 // How texts split into lines: line_splits_test.cpp, over the table every layer shares.
@@ -222,8 +216,8 @@ TEST(WordListAdd, UnsortedAppendsWhateverThePolicy) {
         list.SetSorted(true);
         ASSERT_EQ(list.Count(), 3);
         EXPECT_EQ(list.Get(0), "ANT");
-        EXPECT_EQ(UpperCaseAscii(list.Get(1)), "CAT");
-        EXPECT_EQ(UpperCaseAscii(list.Get(2)), "CAT");
+        EXPECT_EQ(UpperCaseLatin1(list.Get(1)), "CAT");
+        EXPECT_EQ(UpperCaseLatin1(list.Get(2)), "CAT");
     }
 }
 
@@ -307,7 +301,7 @@ TEST(WordListSort, AgreesWithAPlainSortOnEveryShapeOfInput) {
         Items upper;
         for (const std::string& line : *input) {
             text += line + "\n";
-            upper.push_back(UpperCaseAscii(line));
+            upper.push_back(UpperCaseLatin1(line));
         }
         const WordList::ItemVector loaded = UpperCaseSortedLines(text);
         EXPECT_TRUE(std::is_sorted(loaded.begin(), loaded.end(), [](const auto& a, const auto& b) {

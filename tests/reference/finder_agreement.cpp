@@ -56,11 +56,10 @@ FinderAgreement::FinderAgreement() {
 }
 
 std::string FinderAgreement::Disagreement(std::string_view pool, bool byLastLetter,
-                                          const WordList& dictionary,
-                                          const AnagramSummary& summary) {
-    const AnagramLists fresh = FindAnagrams(pool, byLastLetter, summary, fast_);
+                                          const WordList& dictionary, const WordIndex& index) {
+    const AnagramLists fresh = FindAnagrams(pool, byLastLetter, index, fast_);
     const AnagramLists plain = PlainFindAnagrams(pool, byLastLetter, dictionary, plain_);
-    FindAnagrams(pool, byLastLetter, summary, fast_, reused_);
+    FindAnagrams(pool, byLastLetter, index, fast_, reused_);
     std::string difference = TextsDifference("fresh texts", fresh, plain);
     if (difference.empty())
         difference = TextsDifference("texts kept from the last run", reused_, plain);

@@ -16,13 +16,13 @@ class FinderAgreement {
   public:
     FinderAgreement();
 
-    // How the fast finder (over `summary`, made from `dictionary`) and the plain finder (over
+    // How the fast finder (over `index`, made from `dictionary`) and the plain finder (over
     // `dictionary`) differ for `pool`: the first difference in words, or empty when they agree.
     // The fast finder runs twice, into fresh texts and into texts kept from call to call, as the
     // window keeps them from keystroke to keystroke. Both finders' groups are kept too, so that
     // what one run leaves behind (unsorted groups after a run by last letter) meets the next.
     std::string Disagreement(std::string_view pool, bool byLastLetter, const WordList& dictionary,
-                             const AnagramSummary& summary);
+                             const WordIndex& index);
 
   private:
     WordListSet fast_;

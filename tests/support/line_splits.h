@@ -46,11 +46,12 @@ inline std::vector<LineSplitCase> LineSplitCases() {
          {" a ", "\tb", "ox  ", "  ox"},
          {"\tB", "  OX", " A ", "OX  "}},
         {"DuplicatesKept", "cat\r\ndog\r\ncat\r\n", {"cat", "dog", "cat"}, {"CAT", "CAT", "DOG"}},
-        // a to z become capitals; the Latin-1 accented letters, either case, stay as they are.
+        // Every Latin-1 small letter becomes its capital, as the fields show what is typed; sharp
+        // s and y with diaeresis have none in Latin-1 and stay.
         {"LowerCaseAndAccented",
-         "Zebra\r\ncaf\xE9\r\n\xC9tude\r\n\xE9t\xE9\r\n",
-         {"Zebra", "caf\xE9", "\xC9tude", "\xE9t\xE9"},
-         {"CAF\xE9", "\xE9T\xE9", "\xC9TUDE", "ZEBRA"}},
+         "Zebra\r\ncaf\xE9\r\n\xC9tude\r\n\xE9t\xE9\r\nstra\xDF\xE9\r\n\xFF\r\n",
+         {"Zebra", "caf\xE9", "\xC9tude", "\xE9t\xE9", "stra\xDF\xE9", "\xFF"},
+         {"CAF\xC9", "\xC9T\xC9", "\xC9TUDE", "STRA\xDF\xC9", "\xFF", "ZEBRA"}},
     };
 }
 
