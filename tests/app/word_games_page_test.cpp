@@ -406,11 +406,11 @@ TEST_F(WordGames, CtrlCCopiesTheSelectedRowsAndSaveWritesThemAll) {
     QTest::keyClick(View(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(View(), Qt::Key_C, Qt::ControlModifier);
     ASSERT_FALSE(clipboard_.TextsSet().empty());
-    EXPECT_EQ(clipboard_.TextsSet().back(), "CAF\xE9\t4\t8\t-\nFACE\t4\t9\t-\n");
+    EXPECT_EQ(clipboard_.TextsSet().back(), "CAF\xE9\t4\t8\t-\nFACE\t4\t9\t10\n");
 
     QTest::keyClick(View(), Qt::Key_Down);  // the second row alone
     QTest::keyClick(View(), Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(clipboard_.TextsSet().back(), "FACE\t4\t9\t-\n");
+    EXPECT_EQ(clipboard_.TextsSet().back(), "FACE\t4\t9\t10\n");
 
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
@@ -420,7 +420,7 @@ TEST_F(WordGames, CtrlCCopiesTheSelectedRowsAndSaveWritesThemAll) {
     EXPECT_EQ(dialogs_.fileQuestions, QStringList{QStringLiteral("Save the results")});
     QFile saved(dialogs_.fileToSave);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
-    EXPECT_EQ(saved.readAll(), QByteArray("CAF\xC3\xA9\t4\t8\t-\nFACE\t4\t9\t-\n"));
+    EXPECT_EQ(saved.readAll(), QByteArray("CAF\xC3\xA9\t4\t8\t-\nFACE\t4\t9\t10\n"));
     EXPECT_TRUE(dialogs_.errors.isEmpty());
 
     dialogs_.fileToSave = folder.filePath(QStringLiteral("no/such/folder.txt"));
