@@ -91,5 +91,29 @@ TEST(Session, KeepsTheWordsUpToALevel) {
               GroupThree("ATE\r\nEAT\r\nTEA\r\nTEA\r\n"));
 }
 
+// The built-in list, which the build prepared, is the list its text loads into: the same items
+// in the same order and so the same saved text, the same index, the same levels.
+TEST(Session, BuiltInWordsAreWhatTheirTextLoadsInto) {
+    Session session;
+    session.CreateLists();
+    session.LoadBuiltInWords(ProgramResources());
+    WordList loaded;
+    ReplaceWords(loaded, BuiltInWordsText(ProgramResources()));
+    const WordIndex index(loaded);
+    ASSERT_EQ(session.Index().Count(), index.Count());
+    for (std::size_t rank = 0; rank < index.Count(); ++rank) {
+        ASSERT_EQ(session.Index().Word(rank), index.Word(rank));
+        ASSERT_EQ(session.Index().Level(rank), index.Level(rank));
+    }
+    EXPECT_EQ(session[WordListSet::kDictionary].Text(), loaded.Text());
+    EXPECT_TRUE(session[WordListSet::kDictionary].Sorted());
+    // A load after it replaces it, and the built-in words come back as they were.
+    session.ReplaceWords("tea\n");
+    EXPECT_EQ(session[WordListSet::kDictionary].Text(), "TEA\r\n");
+    session.LoadBuiltInWords(ProgramResources());
+    EXPECT_EQ(session[WordListSet::kDictionary].Count(), 61507);
+    EXPECT_EQ(session.FindAnagrams("THURSDAY", false).total, "Total= 114");
+}
+
 }  // namespace
 }  // namespace quorvel
