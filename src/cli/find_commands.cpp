@@ -64,7 +64,8 @@ Job Words(const Request& r, TerminalEncoding) {
         const std::vector<std::uint8_t> levels = BuiltInLevelsOf(views);
         for (std::size_t i = 0; i < words.size(); ++i) {
             out.Write(words[i]);
-            out.Line(levels[i] == kNoLevel ? "\t-" : "\t" + std::to_string(levels[i]));
+            out.Write("\t");
+            out.Line(levels[i] == kNoLevel ? std::string("-") : std::to_string(levels[i]));
         }
     };
 }

@@ -12,6 +12,7 @@ namespace quorvel {
 
 namespace {
 
+#ifndef NDEBUG
 // Whether the prepared built-in words are in word order and are what loading `text` gives: the
 // same items (and so the same Text), and an index with the same words, letter sets and levels.
 bool PreparedAgreesWith(std::string_view text) {
@@ -34,6 +35,7 @@ bool PreparedAgreesWith(std::string_view text) {
                std::equal(x.ranks, x.ranks + x.count, y.ranks);
     });
 }
+#endif
 
 // Whether `text` is the program's own word list, which the build prepared.
 bool IsProgramsOwnList(std::string_view text) {
@@ -72,9 +74,11 @@ void Session::FreeLists() noexcept {
 void Session::LoadBuiltInWords(const ResourceLookup& resources) {
     const std::string_view text = BuiltInWordsText(resources);
     if (!IsProgramsOwnList(text)) return ReplaceWords(text);
+#ifndef NDEBUG
     // Checked once a process, in debug builds: the build prepared what loading the text gives.
-    [[maybe_unused]] static const bool agrees = PreparedAgreesWith(text);
+    static const bool agrees = PreparedAgreesWith(text);
     assert(agrees);
+#endif
     (void)Dictionary();  // there must be lists to load into
     index_ = WordIndex(PreparedBuiltInWords().index);
     builtInPending_ = true;

@@ -11,13 +11,6 @@
 
 namespace quorvel {
 
-// The word lengths a rack search keeps when it is not told otherwise.
-inline constexpr int kSpellDefaultMinLength = 2;
-inline constexpr int kSpellDefaultMaxLength = 25;
-// The most characters a pool or a pattern holds: more than any rack, as many as a phrase's
-// letters, and the bound of the lengths asked for.
-inline constexpr std::size_t kSpellTextLimit = 255;
-
 // The squares of `pattern` that tiles fill: its "?". With `all` the tiles must fill exactly these.
 std::size_t FreeSquares(std::string_view pattern);
 

@@ -91,16 +91,7 @@ std::optional<WordsFound> FragmentSearch(std::string_view fragment,
 }
 
 std::string LinesText(const WordsFound& words) {
-    std::size_t size = 0;
-    for (const std::string_view w : words)
-        size += w.size() + 2;
-    std::string text;
-    text.reserve(size);
-    for (const std::string_view w : words) {
-        text += w;
-        text += "\r\n";
-    }
-    return text;
+    return CrLfLines(words);
 }
 
 }  // namespace quorvel
