@@ -1,7 +1,8 @@
 // The reading of a word list file from arbitrary bytes: DecodeWordListFile against a plain model
-// that decodes the bytes character by character (valid UTF-8 as UTF-8, a UTF-16 byte-order mark as
-// UTF-16, anything else as Latin-1), composes the whole text at once and maps each character to
-// its byte or "?". The same characters handed over as UTF-16 text must give the same bytes.
+// that decodes the bytes character by character (a UTF-16 byte-order mark or zero bytes on one
+// side as UTF-16, valid UTF-8 as UTF-8, anything else as Latin-1), composes the whole text at once
+// and maps each character to its byte or "?". The same characters handed over as UTF-16 text must
+// give the same bytes.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -69,7 +70,24 @@ struct Plain {
     bool latin1 = false;  // read byte for byte
 };
 
+// UTF-16 without a mark: in the first 64 KiB, zeros on one side of the units only, on half of
+// them and two at least; 0 for little-endian, 1 for big-endian, -1 for none.
+int PlainZeroSide(std::string_view bytes) {
+    const std::string_view head = bytes.substr(0, 65536);
+    std::size_t zeros[2] = {0, 0};
+    for (std::size_t i = 0; i < head.size() / 2 * 2; ++i)
+        zeros[i % 2] += head[i] == '\0';
+    const std::size_t units = head.size() / 2;
+    for (int side = 0; side < 2; ++side) {
+        if (zeros[1 - side] == 0 && zeros[side] >= 2 && 2 * zeros[side] >= units) return 1 - side;
+    }
+    return -1;
+}
+
 Plain PlainCharacters(std::string_view bytes) {
+    if (bytes.substr(0, 2) == "\xFF\xFE") return {PlainUtf16(bytes.substr(2), false)};
+    if (bytes.substr(0, 2) == "\xFE\xFF") return {PlainUtf16(bytes.substr(2), true)};
+    if (const int side = PlainZeroSide(bytes); side >= 0) return {PlainUtf16(bytes, side == 1)};
     const std::string_view rest = bytes.substr(bytes.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0);
     if (auto utf8 = PlainUtf8(rest)) return {*utf8};
     if (bytes.substr(0, 2) == "\xFF\xFE") return {PlainUtf16(bytes.substr(2), false)};

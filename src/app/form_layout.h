@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QRect>
 #include <QSize>
+#include <QTabWidget>
 #include <QWidget>
 #include <vector>
 
@@ -15,6 +16,12 @@ void ApplyFontPixels(QWidget* root);
 
 // Sizes every label under `root` that does not wrap its text to that text.
 void AutoSizeLabels(QWidget* root);
+
+// The smallest size of `window` at which every control of every page of `pages` is whole, the
+// window laid out as it is now: a control that stays where it is keeps inside its page, one that
+// follows the right or bottom edge alone stays on the page, and one that stretches keeps its
+// minimum size hint. A page with a layout of its own needs its layout's minimum size.
+QSize SmallestWholeSize(const QWidget* window, const QTabWidget* pages);
 
 // Keeps each anchored control at its distances, at the design size, from the edges it follows:
 // following left and right it stretches, right alone it moves; the same in height.

@@ -27,9 +27,12 @@ namespace {
 constexpr QSize kDesignSize(695, 617);
 
 // The byte sets of the key filters: Ctrl+C, Backspace, Tab, Ctrl+V, Ctrl+Z, the apostrophe, the
-// letters, and "?" for the letter and pattern fields. Nothing above 95 is in either.
+// letters (A to Z, and the Latin-1 letters from hex C0 to FE but for the signs D7 and F7, so that
+// lists in other languages can be searched by typing), and "?" for the letter and pattern fields.
 bool InLetterSet(unsigned char c) {
-    return c == 3 || c == 8 || c == 9 || c == 22 || c == 26 || c == '\'' || (c >= 'A' && c <= 'Z');
+    const bool accented = c >= 0xC0 && c <= 0xFE && c != 0xD7 && c != 0xF7;
+    return c == 3 || c == 8 || c == 9 || c == 22 || c == 26 || c == '\'' ||
+           (c >= 'A' && c <= 'Z') || accented;
 }
 
 bool InPatternSet(unsigned char c) {
@@ -138,6 +141,9 @@ void TfrmAnagram::showEvent(QShowEvent* event) {
     // Only the first show: a window restored from the taskbar is shown again by the system.
     if (shown_ || event->spontaneous()) return;
     shown_ = true;
+    // The pages are laid out once they are shown: the window may then be made smaller down to
+    // where a control would be cut.
+    setMinimumSize(SmallestWholeSize(this, ui_->PageControl));
     Guarded([this] { FormShow(); });
 }
 

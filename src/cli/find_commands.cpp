@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "define_command.h"
 #include "game_commands.h"
 #include "levels.h"
 #include "query_rules.h"
@@ -73,13 +74,16 @@ Job Words(const Request& r, TerminalEncoding) {
 struct Command {
     std::string_view name;
     std::size_t arguments;
+    bool more;  // takes any number of arguments beyond these
     Job (*prepare)(const Request& r, TerminalEncoding encoding);
 };
 
 constexpr Command kCommands[] = {
-    {"anagram", 1, &Anagram}, {"pattern", 1, &Pattern}, {"fragment", 1, &Fragment},
-    {"words", 0, &Words},     {"spell", 1, &SpellJob},  {"phrase", 1, &PhraseJob},
-    {"hooks", 1, &HooksJob},
+    {"anagram", 1, false, &Anagram},   {"pattern", 1, false, &Pattern},
+    {"fragment", 1, false, &Fragment}, {"words", 0, false, &Words},
+    {"spell", 1, false, &SpellJob},    {"phrase", 1, false, &PhraseJob},
+    {"hooks", 1, false, &HooksJob},    {"match", 1, false, &MatchJob},
+    {"define", 1, true, &DefineJob},
 };
 
 }  // namespace
@@ -91,7 +95,7 @@ Job PrepareJob(const Request& r, TerminalEncoding encoding) {
         if (r.arguments.size() < command.arguments) {
             throw UsageError{r.command + " needs an argument"};
         }
-        if (r.arguments.size() > command.arguments) {
+        if (r.arguments.size() > command.arguments && !command.more) {
             throw UsageError{"unexpected argument " + r.arguments[command.arguments]};
         }
         RefuseOptionsOfOthers(r);

@@ -5,6 +5,7 @@
 #include <array>
 #include <charconv>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -93,14 +94,16 @@ constexpr Option kOptions[] = {
      .take = [](Request& r, V, N) { SetFragmentKind(r, FragmentKind::BeginsWith); }},
     {.name = "--blanks", .goesWith = {"spell"}, .take = [](Request& r, V, N) { r.blanks = true; }},
     {.name = "--all", .goesWith = {"spell"}, .take = [](Request& r, V, N) { r.all = true; }},
-    {.name = "--count", .goesWith = {"spell"}, .take = [](Request& r, V, N) { r.count = true; }},
+    {.name = "--count",
+     .goesWith = {"spell", "match"},
+     .take = [](Request& r, V, N) { r.count = true; }},
     {.name = "--min",
-     .goesWith = {"spell"},
+     .goesWith = {"spell", "match"},
      .low = 1,
      .high = kSpellTextLimit,
      .take = [](Request& r, V, N n) { r.minLength = static_cast<int>(n); }},
     {.name = "--max",
-     .goesWith = {"spell"},
+     .goesWith = {"spell", "match"},
      .low = 1,
      .high = kSpellTextLimit,
      .take = [](Request& r, V, N n) { r.maxLength = static_cast<int>(n); }},
@@ -127,6 +130,7 @@ constexpr Option kOptions[] = {
      .low = 0,
      .high = kNoLimit,
      .take = [](Request& r, V, N n) { r.limit = n; }},
+    {.name = "--brief", .goesWith = {"define"}, .take = [](Request& r, V, N) { r.brief = true; }},
 };
 
 // "a whole number from 1 to 255"
@@ -147,25 +151,34 @@ std::uint64_t NumberOf(const Option& option, std::string_view text) {
     return number;
 }
 
-// Takes the option argv[i]; one with a value takes the next argument as well, moving `i` on.
+// Takes the option argv[i]; one with a value takes it after "=" in the same argument, as GNU tools
+// do (--dict=words, --min=3), or else the next argument, moving `i` on.
 void TakeOption(Request& r, int& i, int argc, const char* const* argv) {
     const std::string_view arg = argv[i];
+    const std::size_t equals = arg.starts_with("--") ? arg.find('=') : std::string_view::npos;
+    const std::string_view name = arg.substr(0, equals);
     for (const Option& option : kOptions) {
-        if (option.name != arg) continue;
+        if (option.name != name) continue;
         const bool number = option.high > 0;
+        std::optional<std::string_view> value;
+        if (equals != std::string_view::npos) {
+            value = arg.substr(equals + 1);
+        } else if ((!option.text.empty() || number) && i + 1 < argc) {
+            value = argv[++i];
+        }
         if (option.text.empty() && !number) {
+            if (value) throw UsageError{std::string(name) + " takes no value"};
             option.take(r, {}, 0);
-        } else if (i + 1 < argc) {
-            const std::string_view value = argv[++i];
-            option.take(r, value, number ? NumberOf(option, value) : 0);
+        } else if (value) {
+            option.take(r, *value, number ? NumberOf(option, *value) : 0);
         } else {
-            throw UsageError{std::string(arg) + " needs " +
+            throw UsageError{std::string(name) + " needs " +
                              (number ? NumberWanted(option) : std::string(option.text))};
         }
-        r.options.emplace_back(arg);
+        r.options.emplace_back(name);
         return;
     }
-    throw UsageError{"unknown option " + std::string(arg)};
+    throw UsageError{"unknown option " + std::string(name)};
 }
 
 // The message for an option given to a command it does not go with.

@@ -40,16 +40,19 @@ struct Request {
     // spell
     bool blanks = false;
     bool all = false;
+    std::optional<std::string> pattern;
+    // spell and match
     bool count = false;
     std::optional<int> minLength;  // --min
     std::optional<int> maxLength;  // --max
-    std::optional<std::string> pattern;
     // spell (letters) and phrase (words)
     std::optional<std::string> contains;
     // phrase
     std::optional<int> maxWords;
     std::optional<int> minWordLength;  // --min-length
     std::optional<std::uint64_t> limit;
+    // define
+    bool brief = false;
 };
 
 // Takes the command line apart: the first word that is not an option is the command, the others

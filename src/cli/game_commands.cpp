@@ -3,6 +3,7 @@
 // writes what the engine finds as it comes.
 #include "game_commands.h"
 
+#include <unistd.h>
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
@@ -14,7 +15,9 @@
 #include <vector>
 
 #include "hooks.h"
+#include "match.h"
 #include "phrase.h"
+#include "progress_line.h"
 #include "spell.h"
 #include "word_index.h"
 
@@ -29,6 +32,22 @@ constexpr std::chrono::milliseconds kPhraseFlushInterval{50};
 // "1 character", "3 characters"
 std::string Characters(std::size_t count) {
     return to_string(count) + (count == 1 ? " character" : " characters");
+}
+
+// The pattern compiled; a malformed one is bad use, told with what was typed: "--pattern C[T:
+// the ..." or "match C[T: the ...".
+CrosswordPattern CompiledPattern(std::string_view label, std::string_view typed,
+                                 std::string_view pattern) {
+    try {
+        return CrosswordPattern::Compile(pattern);
+    } catch (const PatternError& e) {
+        throw UsageError{std::string(label) + " " + std::string(typed) + ": " + e.what()};
+    }
+}
+
+void CheckLengths(int minLength, int maxLength) {
+    if (minLength <= maxLength) return;
+    throw UsageError{"--min " + to_string(minLength) + " is above --max " + to_string(maxLength)};
 }
 
 // --- spell -------------------------------------------------------------------------------------
@@ -64,18 +83,35 @@ struct SpellAsked {
     }
 };
 
-// The pattern's free squares must be as many as the tiles with --all; without a pattern, the
-// pool's length is the only one --all can find.
+// With --all the tiles must fill the pattern's free squares (every one when it has no run, each
+// character that its runs cover besides); without a pattern, the pool's length is the only one
+// --all can find.
 void CheckAll(const SpellAsked& s) {
     if (s.pattern) {
-        const std::size_t free = FreeSquares(*s.pattern);
-        if (free == s.pool.size()) return;
-        throw UsageError{
-            "--all with --pattern needs as many characters in POOL as ? in PATTERN, not " +
-            to_string(s.pool.size()) + " and " + to_string(free)};
+        const CrosswordPattern pattern = CrosswordPattern::Compile(*s.pattern);
+        const std::size_t free = pattern.FreeSquares();
+        if (pattern.HasRun() ? s.pool.size() >= free : s.pool.size() == free) return;
+        // Patterns of letters and "?" alone say so in the words they are written in.
+        const bool plain = s.pattern->find_first_of("[@#") == std::string::npos;
+        throw UsageError{"--all with --pattern needs " +
+                         std::string(pattern.HasRun() ? "at least " : "") +
+                         "as many characters in POOL as " +
+                         (plain ? "? in PATTERN" : "free squares in PATTERN") + ", not " +
+                         to_string(s.pool.size()) + " and " + to_string(free)};
     }
     if (s.KeepsLength(s.pool.size())) return;
     throw UsageError{"--all finds words as long as POOL, " + Characters(s.pool.size()) + "; " +
+                     s.LengthsAllowed()};
+}
+
+// The pattern must be able to match a length that --min and --max allow.
+void CheckPatternLength(const SpellAsked& s, const std::string& typed) {
+    const CrosswordPattern pattern = CompiledPattern("--pattern", typed, *s.pattern);
+    const std::size_t squares = pattern.MinLength();
+    if (pattern.HasRun() && squares <= static_cast<std::size_t>(s.maxLength)) return;
+    if (!pattern.HasRun() && s.KeepsLength(squares)) return;
+    throw UsageError{"--pattern " + typed + (pattern.HasRun() ? " needs " : " has ") +
+                     Characters(squares) + (pattern.HasRun() ? " or more; " : "; ") +
                      s.LengthsAllowed()};
 }
 
@@ -87,23 +123,40 @@ SpellAsked CheckedSpell(const Request& r, TerminalEncoding encoding) {
                  .count = r.count,
                  .minLength = r.minLength.value_or(kSpellDefaultMinLength),
                  .maxLength = r.maxLength.value_or(kSpellDefaultMaxLength)};
+    if (s.pool.empty()) throw UsageError{"spell needs at least one character"};
     if (s.pool.size() > kSpellTextLimit) {
         throw UsageError{"spell takes at most " + to_string(kSpellTextLimit) +
                          " characters in POOL, not " + to_string(s.pool.size())};
     }
-    if (s.minLength > s.maxLength) {
-        throw UsageError{"--min " + to_string(s.minLength) + " is above --max " +
-                         to_string(s.maxLength)};
-    }
+    CheckLengths(s.minLength, s.maxLength);
     if (r.pattern) {
         s.pattern = FieldText(*r.pattern, encoding);
-        if (!s.KeepsLength(s.pattern->size())) {
-            throw UsageError{"--pattern " + *r.pattern + " has " + Characters(s.pattern->size()) +
-                             "; " + s.LengthsAllowed()};
-        }
+        CheckPatternLength(s, *r.pattern);
     }
     if (s.all) CheckAll(s);
     return s;
+}
+
+// --- match -------------------------------------------------------------------------------------
+
+struct MatchAsked {
+    CrosswordPattern pattern;
+    LengthRange lengths;
+    bool count = false;
+};
+
+MatchAsked CheckedMatch(const Request& r, TerminalEncoding encoding) {
+    const std::string& typed = r.arguments[0];
+    if (typed.empty()) throw UsageError{"match needs a pattern"};
+    const int minLength = r.minLength.value_or(1);
+    const int maxLength = r.maxLength.value_or(static_cast<int>(kSpellTextLimit));
+    CheckLengths(minLength, maxLength);
+    MatchAsked m{.pattern = CompiledPattern("match", typed, FieldText(typed, encoding)),
+                 .lengths = {.min = static_cast<std::size_t>(minLength),
+                             .max = r.maxLength ? static_cast<std::size_t>(*r.maxLength)
+                                                : LengthRange().max},
+                 .count = r.count};
+    return m;
 }
 
 // --- phrase ------------------------------------------------------------------------------------
@@ -191,19 +244,41 @@ Job SpellJob(const Request& r, TerminalEncoding encoding) {
     };
 }
 
+Job MatchJob(const Request& r, TerminalEncoding encoding) {
+    return [m = CheckedMatch(r, encoding)](Session& session, Output& out) {
+        const WordIndex& index = session.Index();
+        if (m.count) return out.Line(to_string(CountMatches(index, m.pattern, m.lengths)));
+        const std::size_t found =
+            MatchWords(index, m.pattern, m.lengths, [&out](const MatchedWord& w) {
+                out.Line(w.word);
+                return true;
+            });
+        out.Line(WordsFoundTotal(found));
+    };
+}
+
 Job PhraseJob(const Request& r, TerminalEncoding encoding) {
     return [p = CheckedPhrase(r, encoding)](Session& session, Output& out) {
         const WordIndex& index = session.Index();
         RefuseUnknownWords(index, p);
         // Millions of anagrams may take minutes, and a few may come seconds apart.
         out.FlushAfter(kPhraseFlushInterval);
-        FindPhraseAnagrams(index, p.Query(), [&out](std::span<const std::string_view> anagram) {
+        // A terminal shows that a long search goes on; the anagrams printed on the same terminal
+        // take the progress line's place, which the next count draws again below them.
+        ProgressLine progress(STDERR_FILENO);
+        const bool sameTerminal = ::isatty(STDOUT_FILENO) == 1;
+        const auto sink = [&](std::span<const std::string_view> anagram) {
+            if (sameTerminal) progress.Clear();
             for (std::size_t i = 0; i < anagram.size(); ++i) {
                 if (i > 0) out.Write(" ");
                 out.Write(anagram[i]);
             }
             out.Line("");
             return true;
+        };
+        FindPhraseAnagrams(index, p.Query(), sink, [&progress](const PhraseProgress& done) {
+            progress.Show(to_string(done.wordsTried) + " words tried, " + to_string(done.anagrams) +
+                          " anagrams so far");
         });
     };
 }

@@ -14,6 +14,10 @@ namespace quorvel {
 // A command ready to run: it searches the session's dictionary and writes its result.
 using Job = std::function<void(Session& session, Output& out)>;
 
+// Thrown by a job that has told on standard error what it could not do, once it has written the
+// rest: the status is 1, and nothing more is said.
+struct JobFailed {};
+
 // An argument as the window's fields show it: single bytes, upper-cased.
 std::string FieldText(std::string_view argument, TerminalEncoding encoding);
 

@@ -8,9 +8,9 @@
 #include <string_view>
 
 #include "dictionary.h"
-#include "file_bytes.h"
 #include "find_commands.h"
 #include "find_request.h"
+#include "job.h"
 #include "session.h"
 #include "terminal.h"
 #include "text_encoding.h"
@@ -47,18 +47,31 @@ Commands:
                            the other characters of POOL cover a word from its start, blanks
                            the rest, and what blanks cover prints in lower case (AB?: BAa)
       --all                only words that use every character of POOL (with --pattern:
-                           that fill its "?" with every character of POOL)
+                           whose squares to fill take every character of POOL)
       --contains LETTERS   only words that hold every character of LETTERS, as often as there
       --min N, --max N     only words of N characters or more, or N or fewer (1 to 255;
                            defaults 2 and 25)
-      --pattern PATTERN    only words as long as PATTERN that agree with it wherever it does
-                           not hold "?"; its other characters are on the board already: only
-                           its "?" are spelled from POOL
+      --pattern PATTERN    only words that the crossword pattern PATTERN matches (see match);
+                           its letters, digits, apostrophes and hyphens are on the board
+                           already: only its other squares and what its "*" cover are
+                           spelled from POOL
+      --count              print only the number of words
+  match PATTERN [--min N] [--max N] [--count]
+      Every word that the crossword pattern PATTERN matches whole, in word order, then "Total="
+      and the count. In PATTERN, upper or lower case alike:
+        A-Z 0-9 ' -  itself (an accented letter too)    ?    any one character
+        *            any run of characters, none too    @    a vowel: A E I O U
+        [ABC]        one of these characters            #    a letter A to Z but a vowel
+        [^ABC]       any one character but these
+      Examples: C*T*N, [AEIOU]?[^AEIOU]*ING, @#@#@#@ (quote them for the shell).
+      --min N, --max N     only words of N characters or more, or N or fewer (1 to 255)
       --count              print only the number of words
   phrase LETTERS [--max-words N] [--min-length N] [--contains WORDS] [--limit N]
       Every way to write all the letters of LETTERS (at most 255; other characters are passed
       over) as dictionary words, a word as often as the letters allow; one anagram a line, its
-      words in word order, each set of words once. They print as they are found.
+      words in word order, each set of words once. They print as they are found; when
+      standard error is a terminal, a search that runs for more than a second shows there
+      how many words it has tried and anagrams found, on one line cleared at the end.
       --max-words N        at most N words (1 to 255; default 3)
       --min-length N       words of at least N letters (1 to 255; default 2)
       --contains WORDS     only anagrams that hold these dictionary words (blank-separated)
@@ -66,36 +79,57 @@ Commands:
   hooks WORD
       The characters that make a dictionary word put before WORD, then those put after it, as
       two lines: "before:" and "after:", each character after a blank.
+  define WORD... [--brief]
+      What each WORD means, from WordNet 3.0: a line with the word, then for each of its base
+      forms (GEESE: GOOSE; RUNNING: RUNNING and RUN) and parts of speech (noun, verb, adjective,
+      adverb) a line with the two, then its numbered senses, the most used first, one a line:
+      the gloss, its examples in double quotes, then "also:" and the sense's other words.
+      A word WordNet does not know is told on standard error; the others are still written.
+      WordNet's data (the Debian package wordnet-base) is looked for in WNSEARCHDIR when it is
+      set, else in /usr/share/wordnet. define reads no word list.
+      --brief              one line a word: the word, a tab, the gloss of its first sense
 
 Options:
   --dict FILE   use the lines of FILE as the dictionary instead of the built-in word list
-                ("-" reads standard input); they are taken up to the first NUL byte,
-                upper-cased (the Latin-1 letters, accented ones too) and sorted, as when the
-                window loads from the clipboard
+                ("-" reads standard input); they are upper-cased (the Latin-1 letters, accented
+                ones too) and sorted, as when the window loads from the clipboard. A file
+                larger than 1 GiB, or one with a NUL byte in its first 64 KiB that is not
+                UTF-16, is refused (status 1); a file without words is searched all the same,
+                with a word on standard error
   --level N     search only the words of level N or below, as if the dictionary held no
-                others (N one of 10, 20, 35, 40 and 50; any command). A word's level is how
-                common it is, after SCOWL: 10 the commonest words, 20 and 35 common ones, 40
-                and 50 rarer ones up to those of a standard desk dictionary. A word of a --dict
-                file takes the level of the same built-in word; a word with none is left out
-  --help        show this text
+                others (N one of 10, 20, 35, 40 and 50; any command but define). A word's
+                level is how common it is, after SCOWL: 10 the commonest words, 20 and 35
+                common ones, 40 and 50 rarer ones up to those of a standard desk dictionary.
+                A word of a --dict file takes the level of the same built-in word; a word
+                with none is left out
+  -h, --help    show this text
   --version     show the version
   --            end of options: what follows is an argument even if it begins with "-"
 
+An option's value may also follow its name after "=": --dict=FILE, --min=3.
+
 POOL, PATTERN, FRAGMENT, LETTERS, WORDS and WORD are upper-cased as the window's fields show
-them; PATTERN and FRAGMENT need at least two characters.
+them; the PATTERN of the pattern command and FRAGMENT need at least two characters.
 
 Encodings: the arguments and the output follow the locale (LC_ALL, LC_CTYPE, LANG). Under a
 UTF-8 locale they are UTF-8, and a character of an argument outside Latin-1 counts as one "?";
-under any other locale bytes pass as they are. A --dict file is read as UTF-8 if it is valid
-UTF-8, as UTF-16 if it begins with a byte-order mark, and as Latin-1 otherwise.
+under any other locale bytes pass as they are. A --dict file is read as UTF-16 if it begins with
+a byte-order mark or its zero bytes show it, as UTF-8 if it is valid UTF-8, and as Latin-1
+otherwise.
 
-Exit status: 0 done, 1 a file could not be read or the output not written, 2 bad use.
+Exit status: 0 done, 1 a file could not be read, the output not written, a word had no
+definition or WordNet's data is missing, 2 bad use.
 )";
 
-// The text of a word list file, or of standard input for "-", in the program's single bytes.
-std::string ReadWordListFile(const std::string& file) {
-    return DecodeWordListFile(file == "-" ? ReadDescriptorBytes(STDIN_FILENO, "(standard input)")
-                                          : ReadFileBytes(file));
+// The text of a word list file, or of standard input for "-", in the program's single bytes. A
+// list without words is searched all the same (it finds nothing), but a word said about it
+// spares the user a hunt for the fault.
+std::string ReadDictFile(const std::string& file) {
+    const bool stdIn = file == "-";
+    const std::string name = stdIn ? "(standard input)" : file;
+    std::string text = stdIn ? ReadWordListStream(STDIN_FILENO, name) : ReadWordListFile(file);
+    if (!HoldsWords(text)) std::fprintf(stderr, "quorvel-find: %s holds no words\n", name.c_str());
+    return text;
 }
 
 void Run(const Request& r, TerminalEncoding encoding, Output& out) {
@@ -105,7 +139,7 @@ void Run(const Request& r, TerminalEncoding encoding, Output& out) {
     Session session;
     session.CreateLists();
     if (r.dictFile) {
-        session.ReplaceWords(ReadWordListFile(*r.dictFile));
+        session.ReplaceWords(ReadDictFile(*r.dictFile));
     } else {
         session.LoadBuiltInWords(ProgramResources());
     }
@@ -129,6 +163,8 @@ int main(int argc, char** argv) {
         return 2;
     } catch (const ReaderGone&) {
         return 0;
+    } catch (const JobFailed&) {
+        return 1;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "quorvel-find: %s\n", e.what());
         return 1;

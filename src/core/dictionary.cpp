@@ -7,7 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "file_bytes.h"
 #include "text_encoding.h"
 
 namespace quorvel {
@@ -52,6 +51,10 @@ void LoadBuiltInWords(WordList& dictionary, const ResourceLookup& resources) {
     ReplaceWords(dictionary, BuiltInWordsText(resources));
 }
 
+bool HoldsWords(std::string_view text) {
+    return text.substr(0, text.find('\0')).find_first_not_of("\r\n") != std::string_view::npos;
+}
+
 void ReplaceWords(WordList& dictionary, std::string_view text) {
     // The new list is built apart and moved in at the end, so a failure part way (memory) leaves
     // the old dictionary whole.
@@ -78,7 +81,7 @@ std::optional<std::string> LoadDictionary(WordList& dictionary, Clipboard& clipb
 std::string LoadDictionaryFile(WordList& dictionary, const std::string& path) {
     // The file is read and decoded whole before the dictionary is touched, as the clipboard's text
     // is taken first.
-    ReplaceWords(dictionary, DecodeWordListFile(ReadFileBytes(path)));
+    ReplaceWords(dictionary, ReadWordListFile(path));
     return WordsEntered(dictionary);
 }
 

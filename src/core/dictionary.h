@@ -76,6 +76,9 @@ void LoadBuiltInWords(WordList& dictionary, const ResourceLookup& resources);
 // All or nothing: should it fail, the dictionary is as it was.
 void ReplaceWords(WordList& dictionary, std::string_view text);
 
+// Whether the lines of `text`, up to its first NUL, hold a word: a line that is not empty.
+bool HoldsWords(std::string_view text);
+
 // --- Clipboard exchange ------------------------------------------------------------------------
 
 // Raised by a clipboard that cannot be used, most often because another program holds it open.
@@ -111,9 +114,9 @@ std::optional<std::string> LoadDictionary(WordList& dictionary, Clipboard& clipb
 // --- Word list files ---------------------------------------------------------------------------
 
 // Replaces every item of the dictionary by the lines of the word list file at `path` (read by
-// ReadFileBytes, decoded by DecodeWordListFile), as LoadDictionary does with the clipboard's text,
-// and returns the same message. A file that cannot be read throws FileError and leaves the
-// dictionary as it was, its items, their order and its flags.
+// ReadWordListFile), as LoadDictionary does with the clipboard's text, and returns the same
+// message. A file that cannot be read, is larger than 1 GiB or is not a text file throws FileError
+// and leaves the dictionary as it was, its items, their order and its flags.
 std::string LoadDictionaryFile(WordList& dictionary, const std::string& path);
 
 }  // namespace quorvel

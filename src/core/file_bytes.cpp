@@ -6,6 +6,7 @@
 #include <unistd.h>
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 namespace quorvel {
 namespace {
@@ -27,9 +28,22 @@ class OpenFile {
     int descriptor_;
 };
 
+// "1 GiB", "64 KiB", "100 bytes": a size as a person reads it.
+std::string SizeText(std::uint64_t bytes) {
+    for (const auto& [shift, unit] : {std::pair{30, " GiB"}, {20, " MiB"}, {10, " KiB"}}) {
+        const std::uint64_t size = std::uint64_t{1} << shift;
+        if (bytes >= size && bytes % size == 0) return std::to_string(bytes / size) + unit;
+    }
+    return std::to_string(bytes) + " bytes";
+}
+
+[[noreturn]] void TooBig(std::string_view name, std::uint64_t limit) {
+    throw FileError(std::string(name) + ": larger than " + SizeText(limit));
+}
+
 }  // namespace
 
-std::string ReadFileBytes(const std::string& path) {
+std::string ReadFileBytes(const std::string& path, const HeadCheck& check, std::uint64_t limit) {
     const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (descriptor < 0) Fail(path, errno);
     const OpenFile file(descriptor);
@@ -37,16 +51,21 @@ std::string ReadFileBytes(const std::string& path) {
     if (::fstat(file.Get(), &status) != 0) Fail(path, errno);
     // A folder opens for reading on Linux; reading it is what fails, and with the reason to give.
     if (S_ISDIR(status.st_mode)) Fail(path, EISDIR);
-    return ReadDescriptorBytes(file.Get(), path);
+    return ReadDescriptorBytes(file.Get(), path, check, limit);
 }
 
-std::string ReadDescriptorBytes(int descriptor, std::string_view name) {
+std::string ReadDescriptorBytes(int descriptor, std::string_view name, const HeadCheck& check,
+                                std::uint64_t limit) {
     constexpr std::size_t kChunk = std::size_t{1} << 16;
     std::string bytes;
-    // A file of known size is read into one block, with room for the last read that finds its end.
+    // A file of known size is refused before it is read, or read into one block, with room for
+    // the last read that finds its end.
     struct stat status {};
-    if (::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0)
+    if (::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0) {
+        if (static_cast<std::uint64_t>(status.st_size) > limit) TooBig(name, limit);
         bytes.reserve(static_cast<std::size_t>(status.st_size) + kChunk);
+    }
+    bool checked = !check;
     for (;;) {
         const std::size_t size = bytes.size();
         bytes.resize(size + kChunk);
@@ -57,6 +76,11 @@ std::string ReadDescriptorBytes(int descriptor, std::string_view name) {
         }
         if (got < 0) Fail(name, errno);
         bytes.resize(size + static_cast<std::size_t>(got));
+        if (bytes.size() > limit) TooBig(name, limit);
+        if (!checked && (got == 0 || bytes.size() >= kFileHeadLength)) {
+            check(std::string_view(bytes).substr(0, kFileHeadLength));
+            checked = true;
+        }
         if (got == 0) return bytes;
     }
 }

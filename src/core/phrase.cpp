@@ -222,12 +222,22 @@ Groups GroupCandidates(const Candidates& found) {
 class Emitter {
   public:
     Emitter(const WordIndex& index, const Groups& groups, std::vector<std::uint32_t> contained,
-            const PhraseQuery& query, const PhraseSink& sink)
+            const PhraseQuery& query, const PhraseSink& sink, const PhraseProgressSink& progress)
         : index_(index),
           groups_(groups),
           contained_(std::move(contained)),
           limit_(query.limit),
-          sink_(sink) {}
+          sink_(sink),
+          progress_(progress) {}
+
+    // Counts the words of group `g`, tried at some place of an anagram, and tells the progress
+    // sink at every step.
+    void Tried(std::uint32_t g) {
+        tried_ += groups_.first[g + 1] - groups_.first[g];
+        if (!progress_ || tried_ < nextProgress_) return;
+        nextProgress_ = tried_ + kPhraseProgressStep;
+        progress_({tried_, outcome.anagrams});
+    }
 
     // Every anagram that the groups `chosen` (in search order) make: a group chosen k times gives
     // each multiset of k of its words. False once the search must stop.
@@ -271,6 +281,9 @@ class Emitter {
     const std::vector<std::uint32_t> contained_;
     const std::optional<std::uint64_t> limit_;
     const PhraseSink& sink_;
+    const PhraseProgressSink& progress_;
+    std::uint64_t tried_ = 0;
+    std::uint64_t nextProgress_ = kPhraseProgressStep;
     std::vector<std::uint32_t> picked_;
     std::vector<std::uint32_t> ranks_;
     std::vector<std::string_view> words_;
@@ -416,6 +429,7 @@ class Search {
         const std::uint32_t first = FirstSlot(left);
         for (std::size_t k = 0; k < list.size() && groups_.lowest[list[k]] == first; ++k) {
             const std::uint32_t g = list[k];
+            emitter_.Tried(g);
             const Packed next = Minus(left, take_[g]);
             const std::uint32_t rest = letters - groups_.letters[g];
             chosen_[depth] = g;
@@ -503,7 +517,7 @@ std::vector<std::string_view> ContainedWords(std::string_view contains) {
 }
 
 PhraseOutcome FindPhraseAnagrams(const WordIndex& index, const PhraseQuery& query,
-                                 const PhraseSink& sink) {
+                                 const PhraseSink& sink, const PhraseProgressSink& progress) {
     Letters left = LettersOf(query.letters);
     if (left.total > kPhraseLetterLimit) {
         throw std::length_error("a phrase holds at most " + std::to_string(kPhraseLetterLimit) +
@@ -519,7 +533,7 @@ PhraseOutcome FindPhraseAnagrams(const WordIndex& index, const PhraseQuery& quer
     const bool search = left.total > 0 && wordsLeft > 0;
     const Candidates found = search ? FindCandidates(index, left, shortest) : Candidates{};
     const Groups groups = GroupCandidates(found);
-    Emitter emitter(index, groups, std::move(*contained), query, sink);
+    Emitter emitter(index, groups, std::move(*contained), query, sink, progress);
     if (left.total == 0) {
         emitter.EmitContainedOnly();
     } else if (search && groups.Count() > 0) {

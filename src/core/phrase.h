@@ -43,6 +43,18 @@ struct PhraseOutcome {
     bool stopped = false;
 };
 
+// How far a search has come: the words it has tried at some place of an anagram, and the
+// anagrams it has given the sink.
+struct PhraseProgress {
+    std::uint64_t wordsTried = 0;
+    std::uint64_t anagrams = 0;
+};
+
+// Told of a search's progress every kPhraseProgressStep words tried or so, so that a front end can
+// show that a long search goes on.
+using PhraseProgressSink = std::function<void(const PhraseProgress& progress)>;
+inline constexpr std::uint64_t kPhraseProgressStep = 4096;
+
 // How many letters of `text` count, in a phrase or in a word: O'CLOCK has six.
 std::size_t PhraseLetterCount(std::string_view text);
 
@@ -55,8 +67,9 @@ std::vector<std::string_view> ContainedWords(std::string_view contains);
 // word as often as the letters allow. The order is the search's own; the first anagrams come at
 // once however many there are. A phrase without letters has no anagrams. Throws
 // std::length_error for a phrase of more than kPhraseLetterLimit letters; an exception that the
-// sink throws passes through.
+// sink or `progress` throws passes through.
 PhraseOutcome FindPhraseAnagrams(const WordIndex& index, const PhraseQuery& query,
-                                 const PhraseSink& sink);
+                                 const PhraseSink& sink,
+                                 const PhraseProgressSink& progress = nullptr);
 
 }  // namespace quorvel

@@ -5,10 +5,13 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "match.h"
 
 namespace quorvel {
 namespace {
@@ -32,9 +35,7 @@ struct Rack {
     // The characters of `contains` with how often each must occur, and their letter set.
     std::vector<std::pair<unsigned char, std::uint32_t>> wanted;
     std::uint64_t wantedSet = 0;
-    bool hasPattern = false;
-    std::string_view pattern;
-    std::vector<std::size_t> fixed;  // the pattern's squares that are not "?"
+    std::optional<CrosswordPattern> pattern;
     // The word lengths that can be found, unless none can.
     bool lengthsKept = false;
     std::size_t shortest = 0;
@@ -63,8 +64,7 @@ Rack::Rack(const SpellQuery& query) : tiles(query.pool.size()) {
     clearsPerWord = std::min<std::uint32_t>(blanks, 26);
     TakeContains(query.contains);
     TakeLengths(query);
-    for (const std::size_t i : fixed)
-        covering += pattern[i];
+    if (pattern) covering += pattern->FixedCharacters();
     covered = LetterSetOf(covering);
 }
 
@@ -79,17 +79,15 @@ void Rack::TakeContains(std::string_view contains) {
 }
 
 void Rack::TakeLengths(const SpellQuery& query) {
+    if (query.pattern) pattern = CrosswordPattern::Compile(*query.pattern);
     if (query.maxLength < 0 || query.maxLength < query.minLength) return;  // nothing to find
     shortest = static_cast<std::size_t>(std::max(query.minLength, 0));
     longest = static_cast<std::size_t>(query.maxLength);
-    if (query.pattern) {
-        hasPattern = true;
-        pattern = *query.pattern;
-        for (std::size_t i = 0; i < pattern.size(); ++i)
-            if (pattern[i] != '?') fixed.push_back(i);
-        if (query.all && FreeSquares(pattern) != tiles) return;
-        shortest = std::max(shortest, pattern.size());
-        longest = std::min(longest, pattern.size());
+    if (pattern) {
+        // The pool spells every character but those on the board, all of them with `all`.
+        const std::size_t spelled = pattern->FixedCharacters().size() + tiles;
+        shortest = std::max({shortest, pattern->MinLength(), query.all ? spelled : 0});
+        longest = std::min({longest, pattern->MaxLength(), spelled});
     } else {
         shortest = std::max(shortest, query.all ? tiles : 0);
         longest = std::min(longest, tiles);
@@ -111,21 +109,16 @@ bool LetterSetPasses(const Rack& rack, std::uint64_t letterSet) {
     return ((rack.wantedSet & ~letterSet) | missing) == 0;
 }
 
-// Whether `word` holds the pattern's fixed characters.
-bool HoldsFixed(const Rack& rack, std::string_view word) {
-    return std::all_of(rack.fixed.begin(), rack.fixed.end(),
-                       [&](std::size_t i) { return word[i] == rack.pattern[i]; });
-}
-
-// Covers the free squares of `word` from the first to the last, each by a tile of its own
-// character while one is left, otherwise by a blank. Gives the number of blanks, and the squares
+// Covers the characters of `word` that are not on the board (with a pattern, `onBoard` tells them)
+// from the first to the last, each by a tile of its own character while one is left, otherwise by
+// a blank. Gives the number of blanks, and the squares
 // they cover in `blankAt` (room for the rack's blanks and one more); stops once the rack's blanks
 // do not suffice. `used` is all zero before and after.
-std::uint32_t PlaceBlanks(const Rack& rack, std::string_view word, ByteCounts& used,
-                          std::uint32_t* blankAt) {
+std::uint32_t PlaceBlanks(const Rack& rack, std::string_view word, const std::vector<bool>& onBoard,
+                          ByteCounts& used, std::uint32_t* blankAt) {
     std::uint32_t blanks = 0;
     for (std::size_t i = 0; i < word.size() && blanks <= rack.blanks; ++i) {
-        if (rack.hasPattern && rack.pattern[i] != '?') continue;
+        if (rack.pattern && onBoard[i]) continue;
         // Without branches on the tiles: whether one is left follows no pattern that a branch
         // predictor could learn.
         const unsigned char c = Code(word[i]);
@@ -159,6 +152,7 @@ bool HoldsWanted(const Rack& rack, std::string_view word, ByteCounts& used) {
 template <typename Found>
 void ForEachSpelled(const WordIndex& index, const Rack& rack, Found&& found) {
     ByteCounts used{};
+    std::vector<bool> onBoard;
     std::vector<std::uint32_t> blankAt(rack.blanks + 1);
     std::vector<std::uint32_t> passed;
     const auto lengths = index.Lengths();
@@ -172,8 +166,8 @@ void ForEachSpelled(const WordIndex& index, const Rack& rack, Found&& found) {
         }
         for (std::size_t k = 0; k < count; ++k) {
             const std::string_view word = same->Text(passed[k]);
-            if (!HoldsFixed(rack, word)) continue;
-            const std::uint32_t blanks = PlaceBlanks(rack, word, used, blankAt.data());
+            if (rack.pattern && !rack.pattern->Matches(word, onBoard)) continue;
+            const std::uint32_t blanks = PlaceBlanks(rack, word, onBoard, used, blankAt.data());
             if (blanks <= rack.blanks && HoldsWanted(rack, word, used))
                 found(word, std::span<const std::uint32_t>(blankAt.data(), blanks));
         }
@@ -201,10 +195,6 @@ std::size_t CountSpelled(const WordIndex& index, const SpellQuery& query) {
     ForEachSpelled(index, Rack(query),
                    [&count](std::string_view, std::span<const std::uint32_t>) { ++count; });
     return count;
-}
-
-std::size_t FreeSquares(std::string_view pattern) {
-    return static_cast<std::size_t>(std::count(pattern.begin(), pattern.end(), '?'));
 }
 
 }  // namespace quorvel

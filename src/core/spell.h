@@ -11,8 +11,6 @@
 
 namespace quorvel {
 
-// The squares of `pattern` that tiles fill: its "?". With `all` the tiles must fill exactly these.
-std::size_t FreeSquares(std::string_view pattern);
 
 // What to look for. Texts are single-byte (Latin-1) and upper-cased by the caller as the window's
 // fields upper-case them; characters are compared by their codes, so "E" and an accented E are
@@ -24,7 +22,7 @@ struct SpellQuery {
     // an ordinary tile that spells only a "?" in a word, as in the window's anagram finder.
     bool blanks = false;
     // Only words that use every tile of the pool, blanks too (the exact anagrams). With a pattern:
-    // only words in which the tiles fill the pattern's "?" exactly, each tile used.
+    // only words in which the tiles spell every character that is not on the board.
     bool all = false;
     // Only words that hold every character of this text at least as often as it occurs in it
     // (a "?" here is an ordinary character). Empty: no condition.
@@ -32,10 +30,12 @@ struct SpellQuery {
     // Only words of minLength to maxLength characters (every character counts), both included.
     int minLength = kSpellDefaultMinLength;
     int maxLength = kSpellDefaultMaxLength;
-    // Only words as long as the pattern that hold its characters wherever it does not hold "?"
-    // (here "?" is always a free square, blanks or not). Those fixed characters are on the board
-    // already: they are not taken from the pool, and only the "?" squares are spelled from it.
-    // A pattern of another length than minLength to maxLength allows finds nothing.
+    // Only words that this crossword pattern (match.h) matches; here its "?" is always a free
+    // square, blanks or not. Its letters, digits, apostrophes and hyphens that stand for
+    // themselves are on the board already: they are not taken from the pool; its other squares
+    // and the characters its runs ("*") cover are spelled from it. A pattern that can only match
+    // another length than minLength to maxLength allows finds nothing. Spell throws PatternError
+    // for a malformed one.
     std::optional<std::string_view> pattern;
 };
 

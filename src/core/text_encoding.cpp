@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "big_blocks.h"
+#include "file_bytes.h"
 #include "nfc.h"
 
 namespace quorvel {
@@ -191,18 +192,55 @@ bool StartsWith(std::string_view bytes, std::string_view mark) {
     return bytes.substr(0, mark.size()) == mark;
 }
 
+// Refuses a file that is not text, by its first bytes.
+void CheckText(std::string_view name, std::string_view head) {
+    if (!IsTextFile(head)) throw FileError(std::string(name) + ": not a text file");
+}
+
 }  // namespace
 
 std::string DecodeWordListFile(std::string_view bytes) {
+    // Neither FF nor FE is ever part of UTF-8, so these marks cannot start a valid UTF-8 file.
+    if (StartsWith(bytes, "\xFF\xFE")) return ComposeUtf16(bytes.substr(2), false);
+    if (StartsWith(bytes, "\xFE\xFF")) return ComposeUtf16(bytes.substr(2), true);
+    // UTF-16 of ASCII text is valid UTF-8 too: the zero bytes decide first.
+    if (const auto order = Utf16ByZeroBytes(bytes))
+        return ComposeUtf16(bytes, *order == Utf16Order::BigEndian);
     const std::string_view utf8Mark = "\xEF\xBB\xBF";
     const bool marked = StartsWith(bytes, utf8Mark);
     if (auto text = ComposeUtf8(marked ? bytes.substr(utf8Mark.size()) : bytes))
         return std::move(*text);
-    // Neither FF nor FE is ever part of UTF-8, so these marks cannot start a valid UTF-8 file.
-    if (StartsWith(bytes, "\xFF\xFE")) return ComposeUtf16(bytes.substr(2), false);
-    if (StartsWith(bytes, "\xFE\xFF")) return ComposeUtf16(bytes.substr(2), true);
     // Latin-1: every character is its byte already, and none of them composes with another.
     return std::string(bytes);
+}
+
+std::optional<Utf16Order> Utf16ByZeroBytes(std::string_view bytes) {
+    const std::string_view head = bytes.substr(0, kFileHeadLength);
+    std::size_t zeros[2] = {0, 0};  // on the first and on the second side of the units
+    for (std::size_t i = 0; i + 1 < head.size(); i += 2) {
+        zeros[0] += head[i] == '\0';
+        zeros[1] += head[i + 1] == '\0';
+    }
+    // Two zeros at least: a file of one or two bytes tells nothing.
+    const std::size_t enough = std::max<std::size_t>(2, (head.size() / 2 + 1) / 2);
+    if (zeros[0] == 0 && zeros[1] >= enough) return Utf16Order::LittleEndian;
+    if (zeros[1] == 0 && zeros[0] >= enough) return Utf16Order::BigEndian;
+    return std::nullopt;
+}
+
+bool IsTextFile(std::string_view head) {
+    return head.find('\0') == std::string_view::npos || StartsWith(head, "\xFF\xFE") ||
+           StartsWith(head, "\xFE\xFF") || Utf16ByZeroBytes(head);
+}
+
+std::string ReadWordListFile(const std::string& path) {
+    return DecodeWordListFile(
+        ReadFileBytes(path, [&path](std::string_view head) { CheckText(path, head); }));
+}
+
+std::string ReadWordListStream(int descriptor, std::string_view name) {
+    return DecodeWordListFile(ReadDescriptorBytes(
+        descriptor, name, [name](std::string_view head) { CheckText(name, head); }));
 }
 
 std::string SingleByteText(std::u16string_view text) {

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "match.h"
+
 namespace quorvel {
 namespace {
 
@@ -19,14 +21,6 @@ WordsFound Collect(const WordList& dictionary, Match match) {
         if (match(w)) found.push_back(w);
     }
     return found;
-}
-
-bool MatchesPattern(std::string_view w, std::string_view p) {
-    if (w.size() != p.size()) return false;
-    for (std::size_t i = 0; i < p.size(); ++i) {
-        if (p[i] != '?' && p[i] != w[i]) return false;
-    }
-    return true;
 }
 
 }  // namespace
@@ -55,8 +49,11 @@ std::optional<WordSearch> WordSearch::Fragment(std::string_view fragment,
 WordsFound WordSearch::Run(const WordList& dictionary) const {
     const std::string_view f = text_;
     switch (looks_) {
-        case Looks::ForPattern:
-            return Collect(dictionary, [f](std::string_view w) { return MatchesPattern(w, f); });
+        case Looks::ForPattern: {
+            const CrosswordPattern pattern = CrosswordPattern::QuestionMarks(f);
+            return Collect(dictionary,
+                           [&pattern](std::string_view w) { return pattern.Matches(w); });
+        }
         case Looks::ForEnd:  // the last character first: most entries end otherwise
             return Collect(dictionary, [f](std::string_view w) {
                 return w.size() >= f.size() && w.back() == f.back() && w.ends_with(f);

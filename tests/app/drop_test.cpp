@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "dictionary.h"
+#include "file_bytes.h"
 #include "list_items.h"
 #include "system_drag.h"
 #include "window_fixture.h"
@@ -324,8 +325,8 @@ TEST_F(Drop, TextAndRemoteAddressesAreRefusedByTheWindowAndLeftToTextFields) {
 // --- Files that cannot be read ------------------------------------------------------------------
 
 // A file taken while it was dragged but gone, or become a folder, or refused by the system when it
-// is read: the standard error box names the file and the system's reason, and the dictionary
-// stays as it was.
+// is read, or not a word list (a program, an endless stream, more than 1 GiB): the standard error
+// box names the file and the reason, and the dictionary stays as it was.
 TEST_F(Drop, AFileThatCannotBeReadGivesTheErrorBoxAndChangesNothing) {
     struct UnreadableCase {
         const char* name;
@@ -348,6 +349,17 @@ TEST_F(Drop, AFileThatCannotBeReadGivesTheErrorBoxAndChangesNothing) {
         // Reading a process's memory from its first address fails, for the superuser too.
         {"refused when read", QStringLiteral("/proc/self/mem"), [](const QString&) {},
          QStringLiteral("Input/output error")},
+        {"a program",
+         Write(QStringLiteral("program"), QByteArray("\x7F"
+                                                     "ELF\x02\x01\x01\0\0\0\0loop\n",
+                                                     15)),
+         [](const QString&) {}, QStringLiteral("not a text file")},
+        {"endless zeros", QStringLiteral("/dev/zero"), [](const QString&) {},
+         QStringLiteral("not a text file")},
+        // A sparse file: it takes no room on the disk, and it is refused before it is read.
+        {"larger than 1 GiB", Write(QStringLiteral("huge.txt"), "x\n"),
+         [](const QString& f) { QFile(f).resize(static_cast<qint64>(kFileSizeLimit) + 1); },
+         QStringLiteral("larger than 1 GiB")},
     };
     if (::geteuid() != 0) {  // the superuser reads a file whatever its permissions
         cases.push_back({"no permission", Write(QStringLiteral("locked.txt"), "x\n"),

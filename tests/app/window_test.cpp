@@ -185,6 +185,23 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"Escape", {Qt::Key_Escape, kNone, u"\x1b"}, "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The Latin-1 letters pass, shown as their capitals, so that a French or German list can be
+// searched by typing; the two signs among them do not, nor does a letter without a Latin-1
+// capital that would show in lower case.
+INSTANTIATE_TEST_SUITE_P(
+    Latin1Letters, KeyFilter,
+    ::testing::Values(
+        KeyCase{"SmallEAcute", {Qt::Key_Eacute, kNone, u"\u00e9"}, "\xc9", "\xc9"},
+        KeyCase{"CapitalEAcute", {Qt::Key_Eacute, kShift, u"\u00c9"}, "\xc9", "\xc9"},
+        KeyCase{"SmallAGrave", {Qt::Key_Agrave, kNone, u"\u00e0"}, "\xc0", "\xc0"},
+        KeyCase{"SmallThorn", {Qt::Key_THORN, kNone, u"\u00fe"}, "\xde", "\xde"},
+        KeyCase{"SharpS", {Qt::Key_ssharp, kNone, u"\u00df"}, "\xdf", "\xdf"},
+        KeyCase{"YDiaeresis", {Qt::Key_ydiaeresis, kNone, u"\u00ff"}, "", ""},
+        KeyCase{"MultiplicationSign", {Qt::Key_multiply, kNone, u"\u00d7"}, "", ""},
+        KeyCase{"DivisionSign", {Qt::Key_division, kNone, u"\u00f7"}, "", ""},
+        KeyCase{"InvertedQuestionMark", {Qt::Key_questiondown, kNone, u"\u00bf"}, "", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // Whatever modifier produced a character, the filter judges it: Alt and Super with a digit or a
 // sign type nothing, with a letter they type the letter.
 INSTANTIATE_TEST_SUITE_P(
@@ -202,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"AltGrAt", {Qt::Key_At, kAltGr, u"@"}, "", ""},
         KeyCase{"AltGrBrace", {Qt::Key_BraceLeft, kAltGr, u"{"}, "", ""},
         KeyCase{"AltGrEuro", {static_cast<Qt::Key>(0x20ac), kAltGr, u"\u20ac"}, "", ""},
-        KeyCase{"AltGrAe", {Qt::Key_AE, kAltGr, u"\u00e6"}, "", ""},
+        KeyCase{"AltGrAe", {Qt::Key_AE, kAltGr, u"\u00e6"}, "\xc6", "\xc6"},
         KeyCase{"CtrlDigit", {Qt::Key_1, Qt::ControlModifier, u"1"}, "", ""},
         KeyCase{"CtrlAltLetter", {Qt::Key_A, Qt::ControlModifier | kAlt, u"\x01"}, "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -230,10 +247,10 @@ TEST_F(Window, CtrlBackspaceDeletesNothingAndBackspaceOneCharacter) {
     }
 }
 
-TEST_F(Window, AccentedLettersAndCharactersOutsideLatin1AreRefused) {
+TEST_F(Window, CharactersOutsideLatin1AreRefused) {
     QLineEdit* field = Edit("Edit1");
     ClearField(field);
-    for (const QString& typed : {QStringLiteral("\u00e9"), QStringLiteral("\u00c9"),
+    for (const QString& typed : {QStringLiteral("\u0153"), QStringLiteral("\u20ac"),
                                  QStringLiteral("\u4e2d"), QStringLiteral("\U0001F600")}) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, typed);
         QApplication::sendEvent(field, &press);
@@ -247,6 +264,11 @@ TEST_F(Window, AccentedLettersAndCharactersOutsideLatin1AreRefused) {
     QKeyEvent mixed(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("c\u4e2dd"));
     QApplication::sendEvent(field, &mixed);
     EXPECT_EQ(field->text(), QStringLiteral("AB?CD"));
+    // An accented letter among them passes as its capital, a sign of Latin-1 does not.
+    QKeyEvent accented(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier,
+                       QStringLiteral("\u00e9\u00f7\u00fc"));
+    QApplication::sendEvent(field, &accented);
+    EXPECT_EQ(field->text(), QStringLiteral("AB?CD\u00c9\u00dc"));
 }
 
 TEST_F(Window, InputMethodTextIsFilteredToo) {
@@ -254,9 +276,9 @@ TEST_F(Window, InputMethodTextIsFilteredToo) {
     QLineEdit* field = Edit("Edit3");
     ClearField(field);
     QInputMethodEvent commit;
-    commit.setCommitString(QStringLiteral("a1?\u00e9b"));
+    commit.setCommitString(QStringLiteral("a1?\u00e9\u00d7b"));
     QApplication::sendEvent(field, &commit);
-    EXPECT_EQ(field->text(), QStringLiteral("AB"));
+    EXPECT_EQ(field->text(), QStringLiteral("A\u00c9B"));
 }
 
 TEST_F(Window, ControlKeysAreJudgedByTheCharacterTheyType) {
@@ -640,10 +662,42 @@ TEST_F(Window, ControlsFollowTheirEdgesWhenTheWindowIsResized) {
     EXPECT_EQ(memo3->geometry(), m3);
     EXPECT_EQ(edit1->geometry(), e1);
 
-    form_->resize(695 - 60, 617 - 40);
+    form_->resize(695 - 60, 617 - 15);  // within the smallest size the pages allow
     QApplication::processEvents();
-    EXPECT_EQ(memo2->geometry(), m2.adjusted(0, 0, -60, -40));
-    EXPECT_EQ(label6->geometry(), l6.translated(0, -40));
+    EXPECT_EQ(memo2->geometry(), m2.adjusted(0, 0, -60, -15));
+    EXPECT_EQ(label6->geometry(), l6.translated(0, -15));
+}
+
+// Made as small as it goes, the window keeps every control of both pages whole, and not a pixel
+// more: some control of a page meets the page's right edge, and some its bottom edge.
+TEST_F(Window, MadeSmallKeepsEveryControlOfBothPagesWhole) {
+    form_->resize(100, 100);
+    QApplication::processEvents();
+    const QSize smallest = form_->size();
+    EXPECT_EQ(smallest, form_->minimumSize());
+    EXPECT_LT(smallest.width(), 695);
+    EXPECT_LT(smallest.height(), 617);
+    QPoint pageEdges(-1000, -1000);  // how near the controls come to their page's edges
+    for (const int index : {kAnagramPage, kWordSearchPage}) {
+        ShowPage(index);
+        QApplication::processEvents();
+        const QWidget* page = Get<QTabWidget>("PageControl")->widget(index);
+        EXPECT_TRUE(
+            form_->rect().contains(QRect(page->mapTo(form_.get(), QPoint()), page->size())));
+        QPoint farthest;
+        for (const QWidget* control : page->findChildren<QWidget*>()) {
+            if (!control->isVisibleTo(page) || control->parentWidget()->inherits("QGroupBox")) {
+                continue;
+            }
+            const QRect r(control->mapTo(page, QPoint()), control->size());
+            EXPECT_TRUE(page->rect().contains(r))
+                << control->objectName().toStdString() << " on page " << index;
+            farthest = {std::max(farthest.x(), r.right()), std::max(farthest.y(), r.bottom())};
+        }
+        pageEdges = {std::max(pageEdges.x(), farthest.x() - page->rect().right()),
+                     std::max(pageEdges.y(), farthest.y() - page->rect().bottom())};
+    }
+    EXPECT_EQ(pageEdges, QPoint(0, 0));
 }
 
 // --- Drawing at every scale factor --------------------------------------------------------------

@@ -11,6 +11,8 @@
 #   args             the arguments, one a line (no file: none; an empty line: an empty argument)
 #   stdin            standard input (no file: empty)
 #   locale           the locale it runs under, as LC_ALL (no file: C)
+#   env              more of its environment, NAME=VALUE a line (WNSEARCHDIR=../../../core/wordnet
+#                    reads the small WordNet database of the core's tests)
 #   stdout-to        where standard output goes instead of a file: full (/dev/full), closed, or
 #                    closed-pipe (a pipe whose reader never reads and goes away)
 #   expected-stdout, expected-stderr, expected-status   what it must give, compared byte for byte
@@ -27,8 +29,9 @@ trap 'rm -rf "$tmp"' EXIT
 # Runs the case in folder $1, leaving its stdout, stderr and status in folder $2.
 run_case() {
     local case=$1 out=$2 locale=C to=file input=/dev/null
-    local -a args=()
+    local -a args=() env=()
     [ -f "$case/args" ] && mapfile -t args < "$case/args"
+    [ -f "$case/env" ] && mapfile -t env < "$case/env"
     [ -f "$case/locale" ] && locale=$(< "$case/locale")
     [ -f "$case/stdout-to" ] && to=$(< "$case/stdout-to")
     [ -f "$case/stdin" ] && input=$case/stdin
@@ -36,6 +39,7 @@ run_case() {
     (
         cd "$case" || exit 125
         export LC_ALL=$locale
+        [ ${#env[@]} -eq 0 ] || export "${env[@]}"
         case $to in
             file) "$tool" "${args[@]}" < "$input" > "$out/stdout" 2> "$out/stderr" ;;
             full) "$tool" "${args[@]}" < "$input" > /dev/full 2> "$out/stderr" ;;
@@ -141,7 +145,8 @@ tally $?
 # the same arguments over both.
 "$tool" words --level 35 > "$tmp/level35"
 for command in "anagram THURSDAY --by-last-letter" "pattern ???????MENT" "fragment MENTS --ends" \
-    "spell RTINS?? --blanks" "phrase TOASTED --max-words 2" "hooks CAT" "words --show-level"; do
+    "spell RTINS?? --blanks" "phrase TOASTED --max-words 2" "hooks CAT" "words --show-level" \
+    "match ?A?E"; do
     read -r -a arguments <<< "$command"
     check "--level 35 $command as over those words alone" \
         "$("$tool" --dict "$tmp/level35" "${arguments[@]}")" \
@@ -169,7 +174,19 @@ if [ -x "$an" ]; then
         tally $?
     done
 else
-    echo "SKIP phrase beside an: $an is not installed (scripts/setup installs it)"
+    echo "SKIP phrase beside an: $an is not installed (scripts/setup test installs it)"
+fi
+
+# define over the installed WordNet, when it is there: the base forms and parts of speech of
+# words through its exception lists (GEESE, RUNNING, WOLVES) and its detachment rules (DOGS).
+if [ -f /usr/share/wordnet/index.noun ]; then
+    check "define over the installed WordNet" \
+        "$(printf '  %s\n' 'GOOSE, noun' 'RUNNING, noun' 'RUN, verb' 'RUNNING, adjective' \
+            'WOLF, noun' 'DOG, noun' 'DOG, verb')" \
+        "$(env -u WNSEARCHDIR "$tool" define GEESE RUNNING WOLVES DOGS | grep '^  [^ ]')"
+    tally $?
+else
+    echo "SKIP define over the installed WordNet: it is not installed (scripts/setup installs it)"
 fi
 
 # --version gives the version the build was made with.
@@ -190,6 +207,38 @@ tally $?
 check "standard input a folder" "quorvel-find: (standard input): Is a directory / 1" \
     "$("$tool" --dict - words < "$here" 2>&1) / $?"
 tally $?
+
+# Files too big for a word list: a sparse file of more than 1 GiB, which takes no room on the disk,
+# is refused by its size; an endless stream of zeros as not text, at once.
+truncate -s 1025M "$tmp/huge"
+check "a file larger than 1 GiB" "quorvel-find: $tmp/huge: larger than 1 GiB / 1" \
+    "$("$tool" --dict "$tmp/huge" words 2>&1) / $?"
+tally $?
+check "standard input endless zeros" "quorvel-find: (standard input): not a text file / 1" \
+    "$("$tool" --dict - words < /dev/zero 2>&1) / $?"
+tally $?
+
+# A phrase search that runs for more than a second shows its progress on standard error when that
+# is a terminal (a pseudo-terminal made by script), one line redrawn in place and blanked at the
+# end; to a file or a pipe it says nothing. A reader that waits before it reads holds the search
+# up for that long, so it runs past a second however fast the machine is.
+long_search="$(printf '%q ' "$tool" phrase CLINTEASTWOOD --max-words 4) | (sleep 1.5; cat >/dev/null)"
+check "a long phrase search, standard error not a terminal" "" \
+    "$(bash -c "$long_search" 2>&1)"
+tally $?
+if command -v script >/dev/null; then
+    script -qfec "$long_search" "$tmp/terminal" >/dev/null 2>&1
+    # What the terminal got, without the lines script adds before and after.
+    shown=$(sed -e '1d' -e '$d' "$tmp/terminal")
+    cr=$'\r'
+    progress="^($cr[0-9]+ words tried, [0-9]+ anagrams so far *)+$cr *$cr\$"
+    check "a long phrase search, standard error a terminal" "progress shown, then blanked" \
+        "$(grep -Eq "$progress" <<< "$shown" && echo "progress shown, then blanked" ||
+            printf '%q' "$shown" | head -c 300)"
+    tally $?
+else
+    echo "SKIP the progress of a long phrase search: script (bsdutils) is not installed"
+fi
 
 echo "quorvel-find: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "dictionary.h"
 #include "phrase.h"
 #include "small_dictionary.h"
 #include "word_index.h"
@@ -149,6 +150,34 @@ TEST_F(PhraseStops, SinkStopsTheSearch) {
     EXPECT_EQ(calls, 2);
     EXPECT_EQ(outcome.anagrams, 2u);
     EXPECT_TRUE(outcome.stopped);
+}
+
+// A long search tells how far it has come every kPhraseProgressStep words tried, with the
+// anagrams given so far, and finds what it finds without being told.
+TEST(Phrase, TellsItsProgressWithoutChangingWhatItFinds) {
+    WordList words;
+    LoadBuiltInWords(words, ProgramResources());
+    const WordIndex index(words);
+    PhraseQuery query;
+    query.letters = "CLINTEASTWOOD";
+    query.maxWords = 4;
+    std::vector<Anagram> found;
+    std::vector<PhraseProgress> told;
+    FindPhraseAnagrams(
+        index, query,
+        [&found](std::span<const std::string_view> anagram) {
+            found.emplace_back(anagram.begin(), anagram.end());
+            return true;
+        },
+        [&](const PhraseProgress& progress) {
+            EXPECT_EQ(progress.anagrams, found.size());
+            told.push_back(progress);
+        });
+    EXPECT_EQ(found, Given(index, query));
+    ASSERT_GE(told.size(), 2u);
+    EXPECT_GE(told[0].wordsTried, kPhraseProgressStep);
+    for (std::size_t i = 1; i < told.size(); ++i)
+        EXPECT_GE(told[i].wordsTried, told[i - 1].wordsTried + kPhraseProgressStep) << i;
 }
 
 TEST(Phrase, LetterLimit) {

@@ -109,6 +109,13 @@ INSTANTIATE_TEST_SUITE_P(
         All(Pattern(Case("PatternAllFillsEverySquare", "BT", {"BAT", "TAB"}), "?A?")),
         All(Pattern(Case("PatternAllWithATileLeftOver", "BTS", {}), "?A?")),
         Lengths(Pattern(Case("PatternLongerThanMaxFindsNothing", "BT", {}), "?A?"), 2, 2),
+        // Crossword patterns: a run's characters and the squares that choose are spelled from the
+        // pool; the board's A here is the last one.
+        Pattern(Case("RunIsSpelledFromThePool", "BANAN", {"BANANA", "ABA", "BAA"}), "*A"),
+        Pattern(WithBlanks(Case("RunWithABlank", "BNNA?", {"BANaNA", "ABA", "BAA"})), "*A"),
+        All(Pattern(Case("RunWithAllUsesEveryTile", "AB", {"ABA", "BAA"}), "*A")),
+        Pattern(Case("SetSquaresAreSpelledFromThePool", "BT", {"BAT"}), "[BT]A[^B]"),
+        Pattern(Case("VowelAndConsonantSquaresAreSpelledFromThePool", "AAB", {"ABA"}), "@#?"),
         Contains(WithBlanks(Case("ContainsARepeatedLetter", "BAANN?",
                                  {"BANANa", "NAAN", "ABA", "BAA"})),
                  "AA"),

@@ -73,7 +73,14 @@ INSTANTIATE_TEST_SUITE_P(
                  "5 \xCE\xA9 \xE4\xB8\xAD\xE6\x96\x87 \xF0\x9F\x98\x80!",
                  "?5 ? ?? ?!"},
         FileCase{"Utf8CombiningAccentJoinsItsLetter", "cafe\xCC\x81\n", "caf\xE9\n"},
-        FileCase{"Utf8NulStays", "a\0b"s, "a\0b"s},  // the load stops there, as for the clipboard
+        FileCase{"Utf8NulStays", "abc\0def"s, "abc\0def"s},  // the load stops there
+        // Without a byte-order mark, UTF-16 shows by its zero bytes, all on one side of the units.
+        FileCase{"Utf16LittleEndianWithoutMark", "c\0a\0f\0\xE9\0\n\0\x53\x01\n\0"s,
+                 "caf\xE9\n?\n"},
+        FileCase{"Utf16BigEndianWithoutMark", "\0c\0a\0f\0\xE9\0\n\x01\x53\0\n"s, "caf\xE9\n?\n"},
+        // Zeros on both sides, or on fewer than half the units, are no UTF-16.
+        FileCase{"NulsOnBothSidesAreNoUtf16", "a\0\0b\0c"s, "a\0\0b\0c"s},
+        FileCase{"AStrayNulIsNoUtf16", "loop\npool\0polo\n"s, "loop\npool\0polo\n"s},
         FileCase{"Utf16LittleEndian",
                  "\xFF\xFE"
                  "c\0a\0f\0\xE9\0\n\0\xC9\0T\0\xC9\0\r\0\n\0"s,
@@ -117,8 +124,9 @@ INSTANTIATE_TEST_SUITE_P(
                  "\xFF\xFE"
                  "a\0\0\0b\0"s,
                  "a\0b"s},
-        // Without its mark UTF-16 is not told from Latin-1: each byte stays, NULs too.
-        FileCase{"Utf16WithoutMarkIsLatin1", "c\0a\0"s, "c\0a\0"s}),
+        // Without its mark UTF-16 is told by its zero bytes, two at least.
+        FileCase{"Utf16WithoutMark", "c\0a\0"s, "ca"},
+        FileCase{"OneZeroTellsNothing", "c\0"s, "c\0"s}),
     [](const auto& info) { return info.param.name; });
 
 struct ComposeCase {
@@ -208,6 +216,38 @@ INSTANTIATE_TEST_SUITE_P(
                        "??\xE9"},
         SingleByteCase{"ReplacementCharacter", u"\uFFFD", "?"}),
     [](const auto& info) { return info.param.name; });
+
+struct TextCase {
+    const char* name;
+    std::string head;
+    bool text;
+};
+
+void PrintTo(const TextCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class TellsTextFiles : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(TellsTextFiles, ByTheirFirstBytes) {
+    EXPECT_EQ(IsTextFile(GetParam().head), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Heads, TellsTextFiles,
+    ::testing::Values(TextCase{"Empty", "", true}, TextCase{"Latin1", "caf\xE9\n\xFF", true},
+                      TextCase{"Utf16WithMark", "\xFF\xFE\0\x01a\0"s, true},
+                      TextCase{"Utf16BigEndianWithMark", "\xFE\xFF\0a\0\0"s, true},
+                      TextCase{"Utf16WithoutMark", "a\0b\0\n\0"s, true},
+                      TextCase{"OneCharacterOfUtf16", "a\0"s, false},
+                      TextCase{"TextWithANul", "loop\npool\0polo\n"s, false},
+                      TextCase{"Utf8MarkThenNul", "\xEF\xBB\xBF\0\0a"s, false},
+                      TextCase{"Program",
+                               "\x7F"
+                               "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x03\0>\0"s,
+                               false},
+                      TextCase{"Zeros", std::string(64, '\0'), false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A file goes on to the load as the clipboard's text does: split, upper-cased, sorted.
 TEST(DecodeWordListFile, GivesTheLinesThatTheLoadTakes) {

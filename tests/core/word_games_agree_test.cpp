@@ -54,7 +54,8 @@ SpellQuery RandomSpell(Generated& g, const std::string& alphabet, std::string& p
         query.maxLength = g.Below(8);
     }
     if (g.Below(3) == 0) {
-        pattern = g.Text(alphabet + "???", 7);
+        // Half of them crossword patterns: runs, vowels, consonants and sets, well made or not.
+        pattern = g.Text(alphabet + (g.Below(2) == 0 ? "???" : "??**@#[^]"), 7);
         query.pattern = pattern;
     }
     return query;

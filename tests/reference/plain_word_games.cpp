@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <span>
 
+#include "match.h"
+
 namespace quorvel::reference {
 namespace {
 
@@ -57,12 +59,90 @@ bool TakeEach(std::string_view part, std::string& whole) {
     return true;
 }
 
+// One square of a crossword pattern, or a run ("*").
+struct PlainSquare {
+    char kind = '?';    // 'A' a character standing for itself, '?', '@', '#', '[' a set, '*'
+    std::string chars;  // the character, or the set's
+    bool negated = false;
+
+    bool Allows(char c) const {
+        const bool vowel = std::string_view("AEIOU").find(c) != std::string_view::npos;
+        switch (kind) {
+            case 'A':
+                return c == chars[0];
+            case '@':
+                return vowel;
+            case '#':
+                return c >= 'A' && c <= 'Z' && !vowel;
+            case '[':
+                return (chars.find(c) != std::string::npos) != negated;
+            default:
+                return true;
+        }
+    }
+};
+
+bool StandsForItself(char c) {
+    return IsLatin1Letter(c) || (c >= '0' && c <= '9') || c == '\'' || c == '-';
+}
+
+// The squares of a crossword pattern read character by character, or nothing when it is malformed.
+std::optional<std::vector<PlainSquare>> PlainSquares(std::string_view typed) {
+    const std::string pattern = UpperCaseLatin1(typed);
+    std::vector<PlainSquare> squares;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const char c = pattern[i];
+        if (StandsForItself(c)) {
+            squares.push_back({'A', std::string(1, c)});
+        } else if (c == '?' || c == '@' || c == '#' || c == '*') {
+            squares.push_back({c, ""});
+        } else if (c == '[') {
+            PlainSquare set{'[', ""};
+            std::size_t end = pattern.find(']', i);
+            if (end == std::string::npos) return std::nullopt;
+            std::string inside = pattern.substr(i + 1, end - i - 1);
+            if (!inside.empty() && inside[0] == '^') {
+                set.negated = true;
+                inside.erase(0, 1);
+            }
+            if (inside.empty()) return std::nullopt;
+            for (const char m : inside)
+                if (!StandsForItself(m)) return std::nullopt;
+            set.chars = inside;
+            squares.push_back(set);
+            i = end;
+        } else {
+            return std::nullopt;
+        }
+    }
+    return squares;
+}
+
+// Whether the squares from `s` on match `word` from `w` on; `fixed` marks the characters that
+// squares standing for themselves cover. A run takes as few characters as it can.
+bool PlainMatch(const std::vector<PlainSquare>& squares, std::size_t s, std::string_view word,
+                std::size_t w, std::vector<bool>& fixed) {
+    if (s == squares.size()) return w == word.size();
+    if (squares[s].kind == '*') {
+        for (std::size_t end = w; end <= word.size(); ++end) {
+            if (end > w) fixed[end - 1] = false;
+            if (PlainMatch(squares, s + 1, word, end, fixed)) return true;
+        }
+        return false;
+    }
+    if (w == word.size() || !squares[s].Allows(word[w])) return false;
+    fixed[w] = squares[s].kind == 'A';
+    return PlainMatch(squares, s + 1, word, w + 1, fixed);
+}
+
 // The shown text of `word` when the pool spells it under `query`, else nothing.
 std::optional<std::string> PlainSpellWord(const std::string& word, const SpellQuery& query) {
     const int length = static_cast<int>(word.size());
     if (length < query.minLength || length > query.maxLength) return std::nullopt;
-    const std::string_view pattern = query.pattern.value_or(std::string_view());
-    if (query.pattern && pattern.size() != word.size()) return std::nullopt;
+    std::vector<bool> fixed(word.size(), false);
+    if (query.pattern && !PlainMatch(PlainSquares(*query.pattern).value(), 0, word, 0, fixed)) {
+        return std::nullopt;
+    }
     std::string tiles;
     int blanks = 0;
     for (const char c : query.pool) {
@@ -75,10 +155,7 @@ std::optional<std::string> PlainSpellWord(const std::string& word, const SpellQu
     std::string shown = word;
     std::size_t free = 0;
     for (std::size_t i = 0; i < word.size(); ++i) {
-        if (query.pattern && pattern[i] != '?') {
-            if (word[i] != pattern[i]) return std::nullopt;
-            continue;
-        }
+        if (fixed[i]) continue;
         ++free;
         if (TakeEach(std::string(1, word[i]), tiles)) continue;
         if (blanks == 0) return std::nullopt;
@@ -186,8 +263,30 @@ Hooks PlainHooks(const WordList& dictionary, std::string_view word) {
     return hooks;
 }
 
+namespace {
+
+// A malformed pattern: the engine must refuse it, counting or not.
+std::optional<std::string> RefusedPattern(const WordIndex& index, const SpellQuery& query) {
+    int refused = 0;
+    try {
+        Spell(index, query, [](const SpelledWord&) {});
+    } catch (const PatternError&) {
+        ++refused;
+    }
+    try {
+        CountSpelled(index, query);
+    } catch (const PatternError&) {
+        ++refused;
+    }
+    if (refused == 2) return std::nullopt;
+    return "the malformed pattern " + Shown(*query.pattern) + " is taken";
+}
+
+}  // namespace
+
 std::optional<std::string> SpellDifference(const WordIndex& index, const WordList& dictionary,
                                            const SpellQuery& query) {
+    if (query.pattern && !PlainSquares(*query.pattern)) return RefusedPattern(index, query);
     std::vector<PlainSpelled> fast;
     const std::size_t given = Spell(index, query, [&fast](const SpelledWord& found) {
         fast.push_back({std::string(found.word), std::string(found.shown)});
