@@ -35,7 +35,7 @@ Job Search(const std::optional<WordSearch>& search, const std::string& command) 
     // The core does not run a search for fewer than two characters.
     if (!search) throw UsageError{command + " needs at least two characters"};
     return [search = *search](Session& session, Output& out) {
-        const WordsFound found = search.Run(session[WordListSet::kDictionary]);
+        const WordsFound found = session.Search(search);
         for (const std::string_view entry : found)
             out.Line(entry);
         out.Line(WordsFoundTotal(found.size()));

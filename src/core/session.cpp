@@ -59,6 +59,12 @@ const WordList& Session::operator[](int slot) const {
     return list;
 }
 
+WordsFound Session::Search(const WordSearch& search) const {
+    // The built-in words are searched where the build put them, without making them items.
+    if (builtInPending_) return search.RunOverLines(PreparedBuiltInWords().text);
+    return search.Run((*this)[WordListSet::kDictionary]);
+}
+
 void Session::CreateLists() {
     CreateWordLists(lists_);
     builtInPending_ = false;

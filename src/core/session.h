@@ -12,6 +12,7 @@
 #include "anagram.h"
 #include "dictionary.h"
 #include "word_index.h"
+#include "word_search.h"
 #include "wordlist.h"
 
 namespace quorvel {
@@ -40,6 +41,10 @@ class Session {
     // Keeps only the dictionary's words of `highest` level or below (levels.h), in their order:
     // the session then works as over a dictionary of just those words.
     void KeepUpToLevel(std::uint8_t highest);
+
+    // A word search over the dictionary (see WordSearch::Run); the entries found are valid until
+    // the next load.
+    WordsFound Search(const WordSearch& search) const;
 
     // The index of the dictionary's words, for the word games; valid until the next load.
     const WordIndex& Index() const { return index_; }

@@ -115,5 +115,25 @@ TEST(Session, BuiltInWordsAreWhatTheirTextLoadsInto) {
     EXPECT_EQ(session.FindAnagrams("THURSDAY", false).total, "Total= 114");
 }
 
+// A word search over the built-in words before they are made items finds what it finds in them
+// after, and so does one over a loaded list.
+TEST(Session, SearchesTheBuiltInWordsAsTheirItems) {
+    Session session;
+    session.CreateLists();
+    session.LoadBuiltInWords(ProgramResources());
+    const auto searches = {WordSearch::Pattern("???????MENT"),
+                           WordSearch::Fragment("MENTS", FragmentKind::EndsWith),
+                           WordSearch::Fragment("ZZ", FragmentKind::InsideNotFirst)};
+    std::vector<std::vector<std::string_view>> before;
+    for (const auto& search : searches)
+        before.push_back(session.Search(*search));
+    for (std::size_t i = 0; const auto& search : searches)
+        EXPECT_EQ(before[i++], search->Run(session[WordListSet::kDictionary]));
+    EXPECT_EQ(before[0].size(), 55u);
+    session.ReplaceWords("mint\nment\n");
+    EXPECT_EQ(session.Search(*WordSearch::Pattern("M?NT")),
+              (std::vector<std::string_view>{"MENT", "MINT"}));
+}
+
 }  // namespace
 }  // namespace quorvel
