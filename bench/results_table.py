@@ -4,9 +4,11 @@ and the verdict.
 
 Usage: results_table.py DIR
 
-DIR holds what the run wrote: core.json, clipboard.json, window.json, fifty.json, games.json and
-encoding.json (Google Benchmark, with median aggregates), processes.json, games-processes.json and
-startup.json (hyperfine), window.rss, find.rss and phrase.rss (peak resident memory in kilobytes,
+DIR holds what the run wrote: core.json, clipboard.json, window.json, fifty.json, games.json,
+match.json, encoding.json and definitions.json (Google Benchmark, with median aggregates),
+coverage.json (one run of the definitions' coverage, with its counters), processes.json,
+games-processes.json, match-processes.json and startup.json (hyperfine), window.rss, find.rss and
+phrase.rss (peak resident memory in kilobytes,
 from GNU time), and phrase-3.same and phrase-4.same (1 when quorvel-find and an gave the same
 anagrams, else 0).
 """
@@ -71,6 +73,13 @@ def hyper(out, name):
     with open(os.path.join(out, name)) as f:
         data = json.load(f)
     return {r["command"]: r["median"] * 1000 for r in data["results"]}
+
+
+def counter(out, name, run, key):
+    """A counter of the benchmark run `run` in a Google Benchmark JSON file."""
+    with open(os.path.join(out, name)) as f:
+        data = json.load(f)
+    return next(b[key] for b in data["benchmarks"] if b["run_name"] == run)
 
 
 def peak_megabytes(out, name):
@@ -187,6 +196,24 @@ def games_rows(t, out):
           ("spell_pattern_three_fixed_rack_of_seven", v))
 
 
+MATCHES = (("seven_then_ment", "???????MENT"), ("c_run_t_run_n", "C*T*N"),
+           ("vowel_any_consonant_run_ing", "[AEIOU]?[^AEIOU]*ING"))
+
+
+def match_rows(t, out):
+    matches = medians(out, "match.json")
+    for key, pattern in MATCHES:
+        v = matches[f"MatchBigList/{key}"]
+        t.row(f"match {pattern} over wbritish-insane (in process)", ms(v),
+              (f"match_big_list_{key}", v))
+    proc = hyper(out, "match-processes.json")
+    for key, pattern in MATCHES:
+        f, g = proc[f"match_{key}"], proc[f"grep_{key}"]
+        t.row(f"quorvel-find match {pattern} (process)",
+              f"{ms(f)}; grep -E -i -x {ms(g)} ({f / g:.2f}x)",
+              (f"match_process_{key}_vs_grep", f / g))
+
+
 def games_process_rows(t, out):
     proc = hyper(out, "games-processes.json")
     for words, an in (("3", "an -l 3 -m 3"), ("4", "an -l 4")):
@@ -219,6 +246,22 @@ def process_rows(t, out):
               (f"find_process_{kind}_vs_grep", f / g))
 
 
+def definitions_rows(t, out):
+    found = medians(out, "definitions.json")
+    v = found["LookupBench/running"]
+    t.row("A definition looked up, WordNet open: RUNNING, 52 senses (in process)",
+          f"{ms(v)}; GEESE {ms(found['LookupBench/geese'])}, THE (none) "
+          f"{ms(found['LookupBench/the'])}", ("definition_lookup", v))
+    v = found["FirstLookupBench"]
+    t.row("The first definition, WordNet's files opened (in process)", ms(v),
+          ("definition_first_lookup", v))
+    percent = counter(out, "coverage.json", "CoverageBench/iterations:1", "percent")
+    t.row("Built-in words with a definition in WordNet", f"{percent:.1f} %",
+          ("definitions_coverage", percent))
+    v = hyper(out, "games-processes.json")["define_running"]
+    t.row("quorvel-find define RUNNING (process)", ms(v), ("define_process_running", v))
+
+
 def memory_rows(t, out):
     v = peak_megabytes(out, "window.rss")
     t.row("Peak RSS, window after 20-letter keystrokes (offscreen)", f"{v:.1f} MB",
@@ -242,6 +285,8 @@ def main():
     games_rows(t, out)
     process_rows(t, out)
     games_process_rows(t, out)
+    definitions_rows(t, out)
+    match_rows(t, out)
     memory_rows(t, out)
     t.print()
 

@@ -27,6 +27,7 @@ add_custom_command(
             -DOUTPUT=${CMAKE_CURRENT_BINARY_DIR}/copyright
             -P ${PROJECT_SOURCE_DIR}/cmake/make_copyright.cmake
     DEPENDS ${PROJECT_SOURCE_DIR}/LICENSE ${QUORVEL_RESOURCES}/engwords-COPYRIGHT.txt
+            ${QUORVEL_RESOURCES}/wordnet-LICENSE.txt
             ${PROJECT_SOURCE_DIR}/cmake/make_copyright.cmake
     VERBATIM)
 add_custom_target(quorvel_copyright ALL DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/copyright)
@@ -79,5 +80,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 if(TARGET quorvel)
     set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
 endif()
+# Definitions need WordNet's data; everything else works without it.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "wordnet-base")
 
 include(CPack)

@@ -1,6 +1,7 @@
 # Writes the Debian copyright file (machine-readable format 1.0) of the package: the program under
-# the MIT licence of LICENSE, the word list under SCOWL's notice. Both texts are taken from their
-# files, so the package always carries the notices the source tree holds.
+# the MIT licence of LICENSE, the word list under SCOWL's notice, and WordNet's library, which the
+# programs link in, under WordNet's licence. The texts are taken from their files, so the package
+# always carries the notices the source tree holds.
 #   cmake -DSOURCE_DIR=... -DOUTPUT=... -P make_copyright.cmake
 
 # A licence text as a copyright file holds it: each line led by a blank, an empty line as " .".
@@ -19,6 +20,7 @@ endfunction()
 
 quorvel_license_body(${SOURCE_DIR}/LICENSE mit_body)
 quorvel_license_body(${SOURCE_DIR}/resources/engwords-COPYRIGHT.txt scowl_body)
+quorvel_license_body(${SOURCE_DIR}/resources/wordnet-LICENSE.txt wordnet_body)
 
 file(WRITE ${OUTPUT}
 "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/
@@ -28,6 +30,13 @@ Files: *
 Copyright: 2026 Quorvel developers
 License: MIT
 
+Files: usr/bin/quorvel usr/bin/quorvel-find
+Copyright: 2026 Quorvel developers
+ 2006 Princeton University
+License: MIT and WordNet-3.0
+Comment: Both programs carry WordNet 3.0's library (Debian's wordnet-dev), linked in to look up
+ what words mean. WordNet's data is not in this package: it comes from Debian's wordnet-base.
+
 Files: resources/engwords.txt resources/engwords-levels.txt
 Copyright: 2000-2020 the authors of SCOWL, as its notice below names them
 License: SCOWL
@@ -36,4 +45,6 @@ License: SCOWL
  .
 ${scowl_body}
 License: MIT
-${mit_body}")
+${mit_body}
+License: WordNet-3.0
+${wordnet_body}")

@@ -33,15 +33,23 @@ void ProgressLine::Show(std::string_view text) {
     if (now < due_) return;
     due_ = now + kRedrawInterval;
     // The carriage return goes back to the line's start; blanks cover what a longer line left.
-    std::string line = "\r" + std::string(text);
-    if (text.size() < shown_) line += std::string(shown_ - text.size(), ' ') + "\r" + line;
+    std::string line(1, '\r');
+    line.append(text);
+    if (text.size() < shown_) {
+        line.append(shown_ - text.size(), ' ');
+        line += '\r';
+        line.append(text);
+    }
     WriteAll(descriptor_, line);
     shown_ = text.size();
 }
 
 void ProgressLine::Clear() {
     if (shown_ == 0) return;
-    WriteAll(descriptor_, "\r" + std::string(shown_, ' ') + "\r");
+    std::string blank(shown_ + 2, ' ');
+    blank.front() = '\r';
+    blank.back() = '\r';
+    WriteAll(descriptor_, blank);
     shown_ = 0;
 }
 

@@ -1,14 +1,20 @@
 // Lookups through WordNet's C library: its morphology gives the base forms, its index the senses
-// of each, its data files their glosses and words. Everything of the library stays in this file.
+// of each; the synsets' lines give their glosses and words, read here from the library's data
+// files, which it reads from memory. Everything of the library stays in this file.
 #include "definitions.h"
 
+#include <stdio_ext.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <wn.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "query_rules.h"
 
@@ -29,6 +35,9 @@ constexpr const char* kNeededFiles[] = {"index.noun", "index.verb", "index.adj",
                                         "data.noun",  "data.verb",  "data.adj",  "data.adv",
                                         "noun.exc",   "verb.exc",   "adj.exc",   "adv.exc"};
 
+// Where Debian's wordnet-base puts the data, and where Debian's library looks without being told.
+constexpr const char* kDebianFolder = "/usr/share/wordnet";
+
 // WordNet 3.0's longest lemma has 71 characters; the library copies words into buffers of 256
 // without looking at their length, so a longer one is never handed to it.
 constexpr std::size_t kLongestLookup = 128;
@@ -36,11 +45,7 @@ constexpr std::size_t kLongestLookup = 128;
 struct IndexDeleter {
     void operator()(Index* index) const { free_index(index); }
 };
-struct SynsetDeleter {
-    void operator()(Synset* synset) const { free_synset(synset); }
-};
 using IndexHandle = std::unique_ptr<Index, IndexDeleter>;
-using SynsetHandle = std::unique_ptr<Synset, SynsetDeleter>;
 
 // The library tells its errors through this hook, by default on standard error; ours are
 // exceptions, and a missing file is checked before the library looks.
@@ -94,11 +99,10 @@ std::string ExampleOf(std::string_view quoted) {
     return example;
 }
 
-// The library gives a synset's gloss in parentheses: "(benefit; "for your own good"; ...)". What
-// comes before the first quoted example is the gloss, each quoted part after it an example.
+// A synset's gloss: "benefit; "for your own good"; ...". What comes before the first quoted
+// example is the gloss, each quoted part after it an example.
 void TakeGloss(std::string_view text, Sense& sense) {
     text = Trimmed(text);
-    if (text.starts_with('(') && text.ends_with(')')) text = text.substr(1, text.size() - 2);
     std::size_t quote = text.starts_with('"') ? 0 : text.find("; \"");
     sense.gloss = Trimmed(text.substr(0, quote));
     while (quote != std::string_view::npos) {
@@ -109,25 +113,53 @@ void TakeGloss(std::string_view text, Sense& sense) {
     }
 }
 
-Sense SenseOf(const Synset& synset, std::string_view lemma) {
+// The next field of a line of WordNet's files, where blanks part them.
+std::string_view NextField(std::string_view& line) {
+    const std::size_t start = std::min(line.find_first_not_of(' '), line.size());
+    line.remove_prefix(start);
+    const std::string_view field = line.substr(0, line.find(' '));
+    line.remove_prefix(field.size());
+    return field;
+}
+
+// The sense of the synset whose line is at `offset` of a data file: "offset lex_filenum ss_type
+// w_cnt word lex_id [word lex_id...] p_cnt [ptr...] [frames...] | gloss" (see wndb(5)), of which
+// the words and the gloss are read. Read here rather than by the library's read_synset, which
+// parses every pointer of the synset too: RUNNING's 52 senses cost 0.85 ms that way.
+std::optional<Sense> SenseAt(std::string_view data, long offset, std::string_view lemma) {
+    if (offset < 0 || static_cast<std::size_t>(offset) >= data.size()) return std::nullopt;
+    std::string_view line = data.substr(static_cast<std::size_t>(offset));
+    line = line.substr(0, line.find('\n'));
+    const std::size_t bar = line.find(" | ");
+    if (bar == std::string_view::npos) return std::nullopt;
+    std::string_view fields = line.substr(0, bar);
+    const std::string_view here = NextField(fields);
+    long named = -1;
+    std::from_chars(here.data(), here.data() + here.size(), named);
+    if (named != offset) return std::nullopt;  // not a synset's line: the index is not this data's
+    NextField(fields);                         // lex_filenum
+    NextField(fields);                         // ss_type
+    const std::string_view count = NextField(fields);
+    unsigned words = 0;
+    std::from_chars(count.data(), count.data() + count.size(), words, 16);
     Sense sense;
-    TakeGloss(synset.defn ? synset.defn : "", sense);
-    for (int i = 0; i < synset.wcount; ++i) {
-        const std::string_view word = WithoutMarker(synset.words[i]);
-        if (LemmaOf(word) != lemma) sense.synonyms.push_back(ShownWord(word));
+    TakeGloss(line.substr(bar + 3), sense);
+    for (unsigned i = 0; i < words; ++i) {
+        const std::string_view word = WithoutMarker(NextField(fields));
+        NextField(fields);  // lex_id
+        if (!word.empty() && LemmaOf(word) != lemma) sense.synonyms.push_back(ShownWord(word));
     }
     return sense;
 }
 
-// The senses of `lemma` as `part`, when WordNet's index holds it.
-std::optional<Entry> EntryOf(std::string lemma, PartOfSpeech part) {
-    const int library = LibraryPart(part);
-    const IndexHandle index(index_lookup(lemma.data(), library));
+// The senses of `lemma` as `part`, when WordNet's index holds it; `data` is the part's data file.
+std::optional<Entry> EntryOf(std::string lemma, PartOfSpeech part, std::string_view data) {
+    const IndexHandle index(index_lookup(lemma.data(), LibraryPart(part)));
     if (!index) return std::nullopt;
     Entry entry{.baseForm = ShownWord(lemma), .partOfSpeech = part, .senses = {}};
     for (int i = 0; i < index->off_cnt; ++i) {
-        const SynsetHandle synset(read_synset(library, index->offset[i], lemma.data()));
-        if (synset) entry.senses.push_back(SenseOf(*synset, lemma));
+        if (std::optional<Sense> sense = SenseAt(data, index->offset[i], lemma))
+            entry.senses.push_back(std::move(*sense));
     }
     return entry;
 }
@@ -154,6 +186,67 @@ bool Lookable(std::string_view lemma) {
 
 }  // namespace
 
+// One of the library's index or data files read from memory. The library seeks before every line
+// it reads, and a stream over a file then reads the file anew each time: some 700 system calls
+// for RUNNING, 5.5 ms of CPU. A stream over the mapped file (fmemopen) takes the same seeks and
+// reads from memory; the library's stream in `slot` is replaced by it, and taken away with it.
+class Definitions::MappedStream {
+  public:
+    static constexpr std::size_t kStreamBuffer = 512;
+
+    // Maps the file that the library's stream in `slot` reads.
+    explicit MappedStream(FILE** slot) {
+        if (*slot == nullptr) return;
+        const int descriptor = fileno(*slot);
+        struct stat status {};
+        if (fstat(descriptor, &status) == 0 && status.st_size > 0) {
+            size_ = static_cast<std::size_t>(status.st_size);
+            data_ = mmap(nullptr, size_, PROT_READ, MAP_PRIVATE, descriptor, 0);
+        }
+        if (data_ != MAP_FAILED && data_ != nullptr) stream_ = fmemopen(data_, size_, "r");
+        if (stream_ == nullptr) {
+            Unmap();
+            return;
+        }
+        // The library reads its index a character at a time with getc, from one thread; and it
+        // seeks before each line, after which a stream fills its whole buffer again: a small one
+        // holds a line or two, and is filled at the cost of the line.
+        __fsetlocking(stream_, FSETLOCKING_BYCALLER);
+        setvbuf(stream_, nullptr, _IOFBF, kStreamBuffer);
+        fclose(*slot);  // the mapping stays when its file is closed
+        *slot = stream_;
+        slot_ = slot;
+    }
+    MappedStream(MappedStream&& other) noexcept
+        : slot_(std::exchange(other.slot_, nullptr)),
+          stream_(std::exchange(other.stream_, nullptr)),
+          data_(std::exchange(other.data_, nullptr)),
+          size_(std::exchange(other.size_, 0)) {}
+    MappedStream& operator=(MappedStream&&) = delete;
+    bool Mapped() const { return slot_ != nullptr; }
+    std::string_view Bytes() const { return {static_cast<const char*>(data_), size_}; }
+    // The library's stream goes with the mapping, unless another owner has opened the files
+    // since (which closed this stream).
+    ~MappedStream() {
+        if (slot_ != nullptr && *slot_ == stream_) {
+            fclose(stream_);
+            *slot_ = nullptr;
+        }
+        Unmap();
+    }
+
+  private:
+    void Unmap() {
+        if (data_ != nullptr && data_ != MAP_FAILED) munmap(data_, size_);
+        data_ = nullptr;
+    }
+
+    FILE** slot_ = nullptr;
+    FILE* stream_ = nullptr;
+    void* data_ = nullptr;
+    std::size_t size_ = 0;
+};
+
 std::string_view PartOfSpeechName(PartOfSpeech part) {
     switch (part) {
         case PartOfSpeech::Noun:
@@ -179,28 +272,54 @@ std::vector<std::string> WordDefinition::BaseForms() const {
 
 std::string WordNetDirectory() {
     const char* set = std::getenv("WNSEARCHDIR");
-    return set != nullptr && *set != '\0' ? set : "/usr/share/wordnet";
+    return set != nullptr && *set != '\0' ? set : kDebianFolder;
 }
 
 Definitions::Definitions(std::string directory) : directory_(std::move(directory)) {}
 
+Definitions::~Definitions() = default;
+
+Definitions::Definitions(Definitions&&) noexcept = default;
+
+void Definitions::MapIndexesAndData() {
+    mapped_.clear();
+    for (int part = 1; part <= NUMPARTS; ++part) {
+        mapped_.emplace_back(&indexfps[part]);
+        mapped_.emplace_back(&datafps[part]);
+    }
+}
+
 void Definitions::Open() {
     if (missing_) throw WordNetMissing(MissingMessage());
     for (const char* file : kNeededFiles) {
-        if (std::ifstream(directory_ + '/' + file)) continue;
+        if (access((directory_ + '/' + file).c_str(), R_OK) == 0) continue;
         missing_ = true;
         throw WordNetMissing(MissingMessage());
     }
     display_message = &KeepQuiet;
-    // The library finds its files through WNSEARCHDIR alone (else WNHOME, else its built-in
-    // folder); once open, it reopens them only when asked to.
-    if (const char* set = std::getenv("WNSEARCHDIR"); set == nullptr || directory_ != set)
-        setenv("WNSEARCHDIR", directory_.c_str(), 1);
+    // The library finds its files through WNSEARCHDIR (else WNHOME, else Debian's folder, its
+    // built-in one), and is told the owner's folder through it unless it would find that anyway:
+    // the environment is the process's, and a window's other threads may read it.
+    const char* set = std::getenv("WNSEARCHDIR");
+    const bool foundAnyway = set != nullptr
+                                 ? directory_ == set
+                                 : std::getenv("WNHOME") == nullptr && directory_ == kDebianFolder;
+    if (!foundAnyway) setenv("WNSEARCHDIR", directory_.c_str(), 1);
     if ((OpenDB ? re_wninit() : wninit()) != 0) {
         missing_ = true;
         throw WordNetMissing(MissingMessage());
     }
+    MapIndexesAndData();
+    if (!std::all_of(mapped_.begin(), mapped_.end(), [](const auto& m) { return m.Mapped(); })) {
+        missing_ = true;
+        throw WordNetMissing(MissingMessage());
+    }
     open_ = true;
+}
+
+// The index and the data file of each part of speech are mapped in that order.
+std::string_view Definitions::DataOf(PartOfSpeech part) const {
+    return mapped_[static_cast<std::size_t>(part) * 2 + 1].Bytes();
 }
 
 std::string Definitions::MissingMessage() const {
@@ -215,7 +334,7 @@ WordDefinition Definitions::Lookup(std::string_view word) {
     if (!Lookable(lemma)) return found;
     for (const PartOfSpeech part : kParts) {
         for (std::string& base : BaseLemmas(lemma, part)) {
-            if (std::optional<Entry> entry = EntryOf(std::move(base), part))
+            if (std::optional<Entry> entry = EntryOf(std::move(base), part, DataOf(part)))
                 found.entries.push_back(std::move(*entry));
         }
     }

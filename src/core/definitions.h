@@ -54,6 +54,9 @@ std::string WordNetDirectory();
 class Definitions {
   public:
     explicit Definitions(std::string directory = WordNetDirectory());
+    ~Definitions();
+    Definitions(Definitions&&) noexcept;
+    Definitions& operator=(Definitions&&) = delete;
 
     const std::string& Directory() const { return directory_; }
     bool IsOpen() const { return open_; }
@@ -64,12 +67,17 @@ class Definitions {
     WordDefinition Lookup(std::string_view word);
 
   private:
+    class MappedStream;
+
     void Open();
+    void MapIndexesAndData();
+    std::string_view DataOf(PartOfSpeech part) const;
     std::string MissingMessage() const;
 
     std::string directory_;
     bool open_ = false;
     bool missing_ = false;
+    std::vector<MappedStream> mapped_;
 };
 
 }  // namespace quorvel

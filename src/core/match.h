@@ -44,7 +44,10 @@ class CrosswordPattern {
     // The window's pattern: "?" is any one character, every other character itself, exactly.
     static CrosswordPattern QuestionMarks(std::string_view pattern);
 
-    bool Matches(std::string_view word) const { return Align(word, nullptr); }
+    bool Matches(std::string_view word) const {
+        // Most words are ruled out by their length alone: that much is told here, without a call.
+        return word.size() >= MinLength() && word.size() <= MaxLength() && Align(word, nullptr);
+    }
     // The same; when it matches, `fixed` (one flag a character of the word) tells the characters
     // that a letter of the pattern standing for itself covers. Runs take as few characters as
     // they can, the first run first, so where a letter lands is always the same.
@@ -67,7 +70,8 @@ class CrosswordPattern {
     // The characters a square allows, a bit each.
     struct Square {
         std::uint64_t bits[4] = {};
-        bool fixed = false;  // a letter of the pattern standing for itself
+        bool fixed = false;  // a character of the pattern standing for itself, `character`
+        char character = 0;
         bool Allows(unsigned char c) const { return (bits[c >> 6] >> (c & 63)) & 1; }
         void Add(unsigned char c) { bits[c >> 6] |= std::uint64_t{1} << (c & 63); }
     };
@@ -78,18 +82,30 @@ class CrosswordPattern {
         std::size_t count = 0;
         std::vector<std::size_t> checks;
     };
+    // A square of the first or the last segment, which stand at a word's ends: where its
+    // character is, counted from the start, or back from the end.
+    struct Anchored {
+        std::size_t at = 0;
+        bool fromEnd = false;
+        std::size_t square = 0;  // its index in squares_
+    };
 
-    void AddSquare(const Square& square, char fixed);
+    void AddSquare(const Square& square);
     void EndSegment();
+    void Finish();
     bool SegmentAt(const Segment& segment, std::string_view word, std::size_t at) const;
+    bool Place(const Segment& segment, std::string_view word, std::size_t& at,
+               std::size_t end) const;
     bool Align(std::string_view word, std::vector<std::size_t>* starts) const;
-    std::size_t ReadSet(std::string_view pattern, std::size_t at, Square& square) const;
+    static bool ReadSquare(unsigned char c, Square& square);
+    static std::size_t ReadSet(std::string_view pattern, std::size_t at, Square& square);
 
     std::vector<Square> squares_;
     std::vector<Segment> segments_;  // with runs: the first is at the start, the last at the end
     bool hasRun_ = false;
     std::string fixed_;
     std::uint64_t needed_ = 0;
+    std::vector<Anchored> anchored_;  // the fixed ones first
 };
 
 // The word lengths a search keeps, both included.

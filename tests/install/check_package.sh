@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Makes the Debian package of a build with cpack and checks its control data and contents: each
-# dependency named once, the fonts among them, the copyright file where Debian looks for it.
+# dependency named once, the fonts among them, WordNet's data recommended, the copyright file where
+# Debian looks for it.
 # Usage: check_package.sh BUILD_DIR
 set -euo pipefail
 build=$1
@@ -28,6 +29,8 @@ if grep -q '\./usr/bin/quorvel$' "$out/contents"; then
     printf '%s\n' "$names" | grep -qx fonts-liberation || fail "Depends lacks fonts-liberation: $depends"
     printf '%s\n' "$names" | grep -qx libqt6widgets6 || fail "Depends lacks libqt6widgets6: $depends"
 fi
+recommends=$(dpkg-deb -f "$deb" Recommends)
+[ "$recommends" = wordnet-base ] || fail "Recommends is '$recommends', not wordnet-base"
 grep -q '\./usr/share/doc/quorvel/copyright$' "$out/contents" ||
     fail "the package has no /usr/share/doc/quorvel/copyright"
 
