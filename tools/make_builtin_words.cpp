@@ -1,11 +1,14 @@
-// Writes the built-in word list's prepared data as a C++ source: the level of each of its words,
-// in the order of engwords.txt, taken from engwords-levels.txt after checking that the two files
-// list the same words in the same order.
+// Prepares the built-in word list at build time: its words upper case in word order, and their
+// index (the words of each length back to back, each word's rank, letter set and place, and its
+// level), written as binary files and a C++ source that compiles them into the program, so that a
+// process starts without copying, sorting or indexing anything.
 //   make_builtin_words engwords.txt engwords-levels.txt output.cpp
-#include <cstdio>
+// The binary files are written beside output.cpp, named after it.
+#include <cstdint>
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <map>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -13,10 +16,16 @@
 
 namespace {
 
-std::string ReadFile(const char* path) {
+std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error(std::string("cannot read ") + path);
+    if (!in) throw std::runtime_error("cannot read " + path);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out << bytes;
+    if (!out.flush()) throw std::runtime_error("cannot write " + path);
 }
 
 // The lines of `text`, each ended by `end`, the last one too.
@@ -32,16 +41,22 @@ std::vector<std::string> Lines(const std::string& text, const std::string& end, 
     return lines;
 }
 
-// The level of each word of `words`; they must be a to z alone and in ascending byte order, which
-// is then the word order, and the levels file must list the same words.
-std::vector<int> LevelsOf(const std::vector<std::string>& words,
+struct Word {
+    std::string text;  // upper case
+    std::uint8_t level;
+};
+
+// The words with their levels. They must be a to z alone and in ascending byte order, which is
+// then the word order, and the levels file must list the same words.
+std::vector<Word> WordsOf(const std::vector<std::string>& lines,
                           const std::vector<std::string>& levelLines) {
-    if (levelLines.size() != words.size()) throw std::runtime_error("the files differ in length");
-    std::vector<int> levels;
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        const std::string& word = words[i];
-        if (word.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos ||
-            (i > 0 && !(words[i - 1] < word))) {
+    if (levelLines.size() != lines.size()) throw std::runtime_error("the files differ in length");
+    std::vector<Word> words;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string& word = lines[i];
+        if (word.empty() ||
+            word.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos ||
+            (i > 0 && !(lines[i - 1] < word))) {
             throw std::runtime_error("not a to z in ascending order: " + word);
         }
         const std::string& line = levelLines[i];
@@ -50,23 +65,111 @@ std::vector<int> LevelsOf(const std::vector<std::string>& words,
         const int level = std::stoi(line.substr(word.size() + 1));
         if (level != 10 && level != 20 && level != 35 && level != 40 && level != 50)
             throw std::runtime_error("no level: " + line);
-        levels.push_back(level);
+        std::string upper = word;
+        for (char& c : upper)
+            c = static_cast<char>(c - 'a' + 'A');
+        words.push_back({upper, static_cast<std::uint8_t>(level)});
     }
-    return levels;
+    return words;
 }
 
-std::string Source(const std::vector<int>& levels) {
+// The letter set of a word of A to Z alone, as LetterSetOf makes it (word_index.h): bit k for the
+// letter 'A' + k, bit 32 + k for it repeated. A debug build of the program checks the two agree.
+std::uint64_t LetterSet(const std::string& word) {
+    std::uint64_t set = 0;
+    for (const char c : word) {
+        const std::uint64_t bit = std::uint64_t{1} << (c - 'A');
+        set |= (set & bit) << 32 | bit;
+    }
+    return set;
+}
+
+template <typename T>
+void Append(std::string& bytes, T value) {
+    bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+struct Prepared {
+    std::string text, groupTexts, ranks, letterSets, places, levels;
+    std::ostringstream groups;  // the initialisers of the group table
+};
+
+void Prepare(const std::vector<Word>& words, Prepared& p) {
+    std::map<std::size_t, std::vector<std::uint32_t>> byLength;  // the ranks of each length
+    for (std::size_t rank = 0; rank < words.size(); ++rank) {
+        p.text += words[rank].text + "\r\n";
+        Append(p.levels, words[rank].level);
+        byLength[words[rank].text.size()].push_back(static_cast<std::uint32_t>(rank));
+    }
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> places(words.size());
+    std::uint32_t group = 0;
+    std::size_t first = 0;
+    for (const auto& [length, ranks] : byLength) {
+        p.groups << "    {" << length << ", " << ranks.size() << ", " << first << ", "
+                 << p.groupTexts.size() << "},\n";
+        for (std::size_t i = 0; i < ranks.size(); ++i) {
+            const std::string& word = words[ranks[i]].text;
+            p.groupTexts += word;
+            Append(p.ranks, ranks[i]);
+            Append(p.letterSets, LetterSet(word));
+            places[ranks[i]] = {group, static_cast<std::uint32_t>(i)};
+        }
+        first += ranks.size();
+        ++group;
+    }
+    for (const auto& [g, i] : places) {
+        Append(p.places, g);
+        Append(p.places, i);
+    }
+}
+
+// The source: each binary file taken into the object file with the assembler's .incbin, under a
+// symbol of its own, and the table that points into them.
+std::string Source(const std::string& base, const Prepared& p, std::size_t count) {
+    const char* const arrays[][3] = {{"text", "char", "1"},
+                                     {"group_texts", "char", "1"},
+                                     {"ranks", "std::uint32_t", "4"},
+                                     {"letter_sets", "std::uint64_t", "8"},
+                                     {"places", "quorvel::WordIndex::Place", "8"},
+                                     {"levels", "std::uint8_t", "1"}};
     std::ostringstream out;
     out << "// Generated by tools/make_builtin_words.cpp from resources/engwords.txt and\n"
            "// resources/engwords-levels.txt at build time: do not edit.\n"
-           "#include \"levels.h\"\n\n"
-           "namespace quorvel {\nnamespace {\n\n"
-           "constexpr std::uint8_t kBuiltInLevels[] = {";
-    for (std::size_t i = 0; i < levels.size(); ++i)
-        out << (i % 32 == 0 ? "\n    " : " ") << levels[i] << ',';
-    out << "\n};\n\n}  // namespace\n\n"
-           "std::span<const std::uint8_t> BuiltInLevels() {\n"
-           "    return kBuiltInLevels;\n}\n\n}  // namespace quorvel\n";
+           "#include \"builtin_words.h\"\n\n"
+           "__asm__(\".pushsection .rodata\\n\"\n";
+    for (const auto& a : arrays) {
+        out << "        \".balign 64\\n\"\n        \"quorvel_builtin_" << a[0]
+            << ":\\n\"\n        \".incbin \\\"" << base << '.' << a[0] << "\\\"\\n\"\n";
+    }
+    out << "        \".popsection\\n\");\n\n";
+    for (const auto& a : arrays)
+        out << "extern \"C\" const " << a[1] << " quorvel_builtin_" << a[0] << "[];\n";
+    out << "\nnamespace quorvel {\nnamespace {\n\n"
+           "constexpr WordIndex::PreparedGroup kGroups[] = {\n"
+        << p.groups.str()
+        << "};\n\n}  // namespace\n\n"
+           "const PreparedWords& PreparedBuiltInWords() {\n"
+           "    static constexpr PreparedWords kPrepared{\n"
+           "        .text = {quorvel_builtin_text, "
+        << p.text.size()
+        << "},\n"
+           "        .index = {.groups = kGroups,\n"
+           "                  .groupTexts = {quorvel_builtin_group_texts, "
+        << p.groupTexts.size()
+        << "},\n"
+           "                  .ranks = {quorvel_builtin_ranks, "
+        << count
+        << "},\n"
+           "                  .letterSets = {quorvel_builtin_letter_sets, "
+        << count
+        << "},\n"
+           "                  .places = {quorvel_builtin_places, "
+        << count
+        << "},\n"
+           "                  .levels = {quorvel_builtin_levels, "
+        << count
+        << "}}};\n"
+           "    return kPrepared;\n}\n\n}  // namespace quorvel\n";
     return out.str();
 }
 
@@ -78,12 +181,19 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        const auto words = Lines(ReadFile(argv[1]), "\r\n", "engwords.txt");
+        const auto lines = Lines(ReadFile(argv[1]), "\r\n", "engwords.txt");
         const auto levelLines = Lines(ReadFile(argv[2]), "\n", "engwords-levels.txt");
-        const std::string source = Source(LevelsOf(words, levelLines));
-        std::ofstream out(argv[3], std::ios::binary);
-        out << source;
-        if (!out.flush()) throw std::runtime_error(std::string("cannot write ") + argv[3]);
+        const std::vector<Word> words = WordsOf(lines, levelLines);
+        Prepared p;
+        Prepare(words, p);
+        const std::string base = argv[3];
+        WriteFile(base + ".text", p.text);
+        WriteFile(base + ".group_texts", p.groupTexts);
+        WriteFile(base + ".ranks", p.ranks);
+        WriteFile(base + ".letter_sets", p.letterSets);
+        WriteFile(base + ".places", p.places);
+        WriteFile(base + ".levels", p.levels);
+        WriteFile(base, Source(base, p, words.size()));
     } catch (const std::exception& e) {
         std::cerr << "make_builtin_words: " << e.what() << '\n';
         return 1;

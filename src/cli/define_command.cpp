@@ -42,6 +42,7 @@ void WriteBrief(std::string_view word, const WordDefinition& found, Output& out)
 Job DefineJob(const Request& r, TerminalEncoding encoding) {
     if (r.dictFile)
         throw UsageError{"define looks words up in WordNet: --dict does not go with it"};
+    if (r.level) throw UsageError{"define looks words up in WordNet: --level does not go with it"};
     std::vector<std::string> words;
     for (const std::string& argument : r.arguments)
         words.push_back(FieldText(argument, encoding));

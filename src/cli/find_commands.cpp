@@ -35,7 +35,7 @@ Job Search(const std::optional<WordSearch>& search, const std::string& command) 
     // The core does not run a search for fewer than two characters.
     if (!search) throw UsageError{command + " needs at least two characters"};
     return [search = *search](Session& session, Output& out) {
-        const WordsFound found = search.Run(session[WordListSet::kDictionary]);
+        const WordsFound found = session.Search(search);
         for (const std::string_view entry : found)
             out.Line(entry);
         out.Line(WordsFoundTotal(found.size()));
@@ -65,7 +65,8 @@ Job Words(const Request& r, TerminalEncoding) {
         const std::vector<std::uint8_t> levels = BuiltInLevelsOf(views);
         for (std::size_t i = 0; i < words.size(); ++i) {
             out.Write(words[i]);
-            out.Line(levels[i] == kNoLevel ? "\t-" : "\t" + std::to_string(levels[i]));
+            out.Write("\t");
+            out.Line(levels[i] == kNoLevel ? std::string("-") : std::to_string(levels[i]));
         }
     };
 }

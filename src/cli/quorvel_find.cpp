@@ -91,16 +91,17 @@ Commands:
 
 Options:
   --dict FILE   use the lines of FILE as the dictionary instead of the built-in word list
-                ("-" reads standard input); they are upper-cased (the Latin-1 letters,
-                accented ones too) and sorted, as when the window loads from the clipboard.
-                A file larger than 1 GiB, or one with a NUL byte in its first 64 KiB that is
-                not UTF-16, is refused (status 1); a file without words is searched all the
-                same, with a word on standard error
+                ("-" reads standard input); they are upper-cased (the Latin-1 letters, accented
+                ones too) and sorted, as when the window loads from the clipboard. A file
+                larger than 1 GiB, or one with a NUL byte in its first 64 KiB that is not
+                UTF-16, is refused (status 1); a file without words is searched all the same,
+                with a word on standard error
   --level N     search only the words of level N or below, as if the dictionary held no
-                others (N one of 10, 20, 35, 40 and 50; any command). A word's level is how
-                common it is, after SCOWL: 10 the commonest words, 20 and 35 common ones, 40
-                and 50 rarer ones up to those of a standard desk dictionary. A word of a --dict
-                file takes the level of the same built-in word; a word with none is left out
+                others (N one of 10, 20, 35, 40 and 50; any command but define). A word's
+                level is how common it is, after SCOWL: 10 the commonest words, 20 and 35
+                common ones, 40 and 50 rarer ones up to those of a standard desk dictionary.
+                A word of a --dict file takes the level of the same built-in word; a word
+                with none is left out
   -h, --help    show this text
   --version     show the version
   --            end of options: what follows is an argument even if it begins with "-"

@@ -1,9 +1,12 @@
-// The data blocks compiled into the program: the built-in word list, ENGWORDS of kind RCDATA_1.
-// The list's text is taken into the object file as it stands, with the assembler's .incbin.
+// The data blocks compiled into the program: the built-in word list, ENGWORDS of kind RCDATA_1, and
+// its levels. The list's text is taken into the object file as it stands, with the assembler's
+// .incbin; what the build prepared of it is in the generated source beside.
 #include <algorithm>
 #include <iterator>
 
+#include "builtin_words.h"
 #include "dictionary.h"
+#include "levels.h"
 
 #ifndef QUORVEL_ENGWORDS_FILE
 #error "QUORVEL_ENGWORDS_FILE must name the word list file"
@@ -47,6 +50,10 @@ class CompiledResources final : public ResourceLookup {
 };
 
 }  // namespace
+
+std::span<const std::uint8_t> BuiltInLevels() {
+    return PreparedBuiltInWords().index.levels;
+}
 
 const ResourceLookup& ProgramResources() {
     static const CompiledResources resources;

@@ -14,11 +14,6 @@
 
 namespace quorvel {
 
-inline constexpr int kPhraseDefaultMaxWords = 3;
-inline constexpr int kPhraseDefaultMinLength = 2;
-// The most letters a phrase may hold.
-inline constexpr std::size_t kPhraseLetterLimit = 255;
-
 // What to look for. Texts are single-byte (Latin-1), upper-cased by the caller as the window's
 // fields upper-case them. Only letters count (IsLatin1Letter), in the phrase and in the words: the
 // phrase's blanks and punctuation are passed over ("CLINT EASTWOOD" is CLINTEASTWOOD), and so are a

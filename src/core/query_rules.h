@@ -20,6 +20,19 @@ inline constexpr std::size_t kShortestSearch = 2;
 // The pattern, the fragment and every entry are cut at 255 characters before they are compared.
 inline constexpr std::size_t kShortTextLimit = 255;
 
+// The word lengths a rack search (spell) keeps when it is not told otherwise.
+inline constexpr int kSpellDefaultMinLength = 2;
+inline constexpr int kSpellDefaultMaxLength = 25;
+// The most characters a spell pool or pattern holds: more than any rack, as many as a phrase's
+// letters, and the bound of the lengths asked for.
+inline constexpr std::size_t kSpellTextLimit = 255;
+
+// A phrase anagram's words when it is not told otherwise: at most 3, of 2 letters or more.
+inline constexpr int kPhraseDefaultMaxWords = 3;
+inline constexpr int kPhraseDefaultMinLength = 2;
+// The most letters a phrase may hold.
+inline constexpr std::size_t kPhraseLetterLimit = 255;
+
 // The kinds of fragment search.
 enum class FragmentKind {
     EndsWith,        // ends with the fragment
@@ -56,6 +69,21 @@ constexpr unsigned char LowerCaseLatin1(unsigned char c) {
 constexpr bool IsLatin1Letter(unsigned char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
            (c >= 0xC0 && c != 0xD7 && c != 0xF7);
+}
+
+// Each of `lines` followed by CR LF, the last one too: how the program writes a list as text.
+template <typename Lines>
+std::string CrLfLines(const Lines& lines) {
+    std::size_t size = 0;
+    for (const auto& line : lines)
+        size += std::string_view(line).size() + 2;
+    std::string text;
+    text.reserve(size);
+    for (const auto& line : lines) {
+        text += line;
+        text += "\r\n";
+    }
+    return text;
 }
 
 // A copy of `text` with each CR LF turned into LF: the program's texts end their lines with CR LF,

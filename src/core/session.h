@@ -12,6 +12,7 @@
 #include "anagram.h"
 #include "dictionary.h"
 #include "word_index.h"
+#include "word_search.h"
 #include "wordlist.h"
 
 namespace quorvel {
@@ -20,7 +21,7 @@ class Session {
   public:
     // The list in `slot`: 1 the dictionary, 2 to 12 the length groups. A slot outside 1 to 12, or
     // one whose list does not exist, is an error (std::logic_error).
-    const WordList& operator[](int slot) const { return lists_[slot]; }
+    const WordList& operator[](int slot) const;
 
     // Creates the twelve lists, the dictionary empty, as CreateWordLists does; lists already there
     // are replaced.
@@ -30,7 +31,8 @@ class Session {
 
     // The loads of the dictionary, as the functions of the same names in dictionary.h do them;
     // each then makes the index of the new words, so that the first keystroke after a load costs
-    // what every other does.
+    // what every other does. The program's own word list is prepared at build time: its load only
+    // points at that data.
     void LoadBuiltInWords(const ResourceLookup& resources);
     void ReplaceWords(std::string_view text);
     std::optional<std::string> LoadDictionary(Clipboard& clipboard);
@@ -40,6 +42,10 @@ class Session {
     // the session then works as over a dictionary of just those words.
     void KeepUpToLevel(std::uint8_t highest);
 
+    // A word search over the dictionary (see WordSearch::Run); the entries found are valid until
+    // the next load.
+    WordsFound Search(const WordSearch& search) const;
+
     // The index of the dictionary's words, for the word games; valid until the next load.
     const WordIndex& Index() const { return index_; }
 
@@ -48,9 +54,13 @@ class Session {
     const AnagramLists& FindAnagrams(std::string_view pool, bool byLastLetter);
 
   private:
+    // The dictionary's list to load into; while the built-in words are pending it is not theirs.
     WordList& Dictionary() { return lists_[WordListSet::kDictionary]; }
 
     WordListSet lists_;
+    // The built-in words are loaded but not yet made items of the dictionary's list: the index
+    // points at the words the build prepared, and the list is made when it is first read.
+    mutable bool builtInPending_ = false;
     WordIndex index_;
     AnagramScratch scratch_;
     AnagramLists anagrams_;

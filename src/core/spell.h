@@ -11,12 +11,6 @@
 
 namespace quorvel {
 
-// The word lengths a rack search keeps when it is not told otherwise.
-inline constexpr int kSpellDefaultMinLength = 2;
-inline constexpr int kSpellDefaultMaxLength = 25;
-// The most characters a pool or a pattern holds: more than any rack, as many as a phrase's
-// letters, and the bound of the lengths asked for.
-inline constexpr std::size_t kSpellTextLimit = 255;
 
 // What to look for. Texts are single-byte (Latin-1) and upper-cased by the caller as the window's
 // fields upper-case them; characters are compared by their codes, so "E" and an accented E are

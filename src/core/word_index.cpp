@@ -94,7 +94,7 @@ WordIndex::WordIndex(const WordList& dictionary) {
 
 WordIndex::WordIndex(std::span<const std::string_view> words, std::span<const std::uint32_t> copies,
                      std::vector<std::uint8_t> levels, bool ordered)
-    : levels_(std::move(levels)), ordered_(ordered) {
+    : ownLevels_(std::move(levels)), levels_(ownLevels_), ordered_(ordered) {
     const bool repeats = std::any_of(copies.begin(), copies.end(), [](auto c) { return c != 1; });
     MakeGroups(words, repeats);
     // The group of each length under 256, found at once; the rare longer words search for theirs.
@@ -111,13 +111,23 @@ WordIndex::WordIndex(std::span<const std::string_view> words, std::span<const st
     }
 }
 
+WordIndex::WordIndex(const Prepared& prepared)
+    : places_(prepared.places), levels_(prepared.levels) {
+    lengths_.reserve(prepared.groups.size());
+    for (const PreparedGroup& g : prepared.groups) {
+        lengths_.push_back({g.length, g.count, prepared.groupTexts.data() + g.firstText,
+                            prepared.ranks.data() + g.firstWord,
+                            prepared.letterSets.data() + g.firstWord, nullptr});
+    }
+}
+
 WordIndex WordIndex::UpToLevel(std::uint8_t highest) const {
     std::vector<std::string_view> words;
     std::vector<std::uint32_t> copies;
     std::vector<std::uint8_t> levels;
     for (std::size_t rank = 0; rank < Count(); ++rank) {
         if (!WithinLevel(levels_[rank], highest)) continue;
-        const WordPlace place = places_[rank];
+        const Place place = places_[rank];
         words.push_back(Word(rank));
         copies.push_back(lengths_[place.group].Copies(place.index));
         levels.push_back(levels_[rank]);
@@ -150,7 +160,8 @@ void WordIndex::MakeGroups(std::span<const std::string_view> words, bool repeats
     ranks_.resize(words.size());
     letterSets_.resize(words.size());
     if (repeats) copies_.resize(words.size());
-    places_.resize(words.size());
+    ownPlaces_.resize(words.size());
+    places_ = ownPlaces_;
     std::size_t first = 0;
     std::size_t text = 0;
     for (const auto& [length, count] : counts) {
@@ -173,7 +184,7 @@ void WordIndex::Put(std::string_view word, std::uint32_t copies, std::size_t ran
     ranks_[at] = static_cast<std::uint32_t>(rank);
     letterSets_[at] = LetterSetOf(word);
     if (!copies_.empty()) copies_[at] = copies;
-    places_[rank] = {static_cast<std::uint32_t>(group), static_cast<std::uint32_t>(i)};
+    ownPlaces_[rank] = {static_cast<std::uint32_t>(group), static_cast<std::uint32_t>(i)};
 }
 
 std::optional<std::size_t> WordIndex::Rank(std::string_view word) const {

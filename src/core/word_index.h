@@ -57,9 +57,34 @@ class WordIndex {
         std::uint32_t Copies(std::size_t i) const { return copies ? copies[i] : 1; }
     };
 
+    // Where a word of some rank stands: its group and its place there.
+    struct Place {
+        std::uint32_t group;
+        std::uint32_t index;
+    };
+    // A group of words prepared ahead: its length, its words, and where they start among all.
+    struct PreparedGroup {
+        std::size_t length;
+        std::size_t count;
+        std::size_t firstWord;
+        std::size_t firstText;
+    };
+    // An index prepared ahead (the built-in list's, at build time): distinct words, in word order
+    // and no two equal in it, each listed once.
+    struct Prepared {
+        std::span<const PreparedGroup> groups;
+        std::span<const char> groupTexts;
+        std::span<const std::uint32_t> ranks;  // the groups' words, each group in word order
+        std::span<const std::uint64_t> letterSets;
+        std::span<const Place> places;  // by rank
+        std::span<const std::uint8_t> levels;
+    };
+
     WordIndex() = default;
     // The dictionary may be sorted (as the program keeps it) or in any order.
     explicit WordIndex(const WordList& dictionary);
+    // Points at the prepared data, which must outlive the index; nothing is copied.
+    explicit WordIndex(const Prepared& prepared);
     WordIndex(const WordIndex&) = delete;
     WordIndex& operator=(const WordIndex&) = delete;
     WordIndex(WordIndex&&) noexcept = default;
@@ -69,7 +94,7 @@ class WordIndex {
     std::size_t Count() const { return places_.size(); }
     // The word of `rank`; the text lives as long as the index.
     std::string_view Word(std::size_t rank) const {
-        const WordPlace& place = places_[rank];
+        const Place& place = places_[rank];
         return lengths_[place.group].Text(place.index);
     }
     // The rank of `word` when the dictionary holds it byte for byte.
@@ -95,11 +120,6 @@ class WordIndex {
     // them. Big blocks, written whole at once: see BigBlockAllocator.
     template <typename T>
     using Block = std::vector<T, BigBlockAllocator<T>>;
-    struct WordPlace {
-        std::uint32_t group;
-        std::uint32_t index;
-    };
-
     // The distinct words in word order, how often each is listed, and their levels.
     WordIndex(std::span<const std::string_view> words, std::span<const std::uint32_t> copies,
               std::vector<std::uint8_t> levels, bool ordered);
@@ -107,12 +127,17 @@ class WordIndex {
     void Put(std::string_view word, std::uint32_t copies, std::size_t rank, std::size_t group);
 
     std::vector<SameLength> lengths_;
+    // What the index owns when it is not prepared (the copies are empty when each word is listed
+    // once).
     Block<char> texts_;
     Block<std::uint32_t> ranks_;
     Block<std::uint64_t> letterSets_;
-    Block<std::uint32_t> copies_;       // empty when each word is listed once
-    Block<WordPlace> places_;           // by rank
-    std::vector<std::uint8_t> levels_;  // by rank
+    Block<std::uint32_t> copies_;
+    Block<Place> ownPlaces_;
+    std::vector<std::uint8_t> ownLevels_;
+    // By rank, pointing into the arrays above or into prepared data.
+    std::span<const Place> places_;
+    std::span<const std::uint8_t> levels_;
     bool ordered_ = true;
 };
 

@@ -12,14 +12,15 @@ std::string_view ShortText(std::string_view text) {
     return text.substr(0, std::min(text.size(), kShortTextLimit));
 }
 
-// Every entry, cut at 255 characters, that `match` accepts.
-template <typename Match>
-WordsFound Collect(const WordList& dictionary, Match match) {
+// Every entry, cut at 255 characters, that `match` accepts; `entries` calls what it is given
+// with each entry in turn.
+template <typename Entries, typename Match>
+WordsFound Collect(const Entries& entries, Match match) {
     WordsFound found;
-    for (const std::string& entry : dictionary.Items()) {
+    entries([&](std::string_view entry) {
         const std::string_view w = ShortText(entry);
         if (match(w)) found.push_back(w);
-    }
+    });
     return found;
 }
 
@@ -47,6 +48,18 @@ std::optional<WordSearch> WordSearch::Fragment(std::string_view fragment,
 }
 
 WordsFound WordSearch::Run(const WordList& dictionary) const {
+    return Find([&dictionary](const auto& each) {
+        for (const std::string& entry : dictionary.Items())
+            each(entry);
+    });
+}
+
+WordsFound WordSearch::RunOverLines(std::string_view text) const {
+    return Find([text](const auto& each) { ForEachLine(text, each); });
+}
+
+template <typename Entries>
+WordsFound WordSearch::Find(const Entries& dictionary) const {
     const std::string_view f = text_;
     switch (looks_) {
         case Looks::ForPattern: {
@@ -88,16 +101,7 @@ std::optional<WordsFound> FragmentSearch(std::string_view fragment,
 }
 
 std::string LinesText(const WordsFound& words) {
-    std::size_t size = 0;
-    for (const std::string_view w : words)
-        size += w.size() + 2;
-    std::string text;
-    text.reserve(size);
-    for (const std::string_view w : words) {
-        text += w;
-        text += "\r\n";
-    }
-    return text;
+    return CrLfLines(words);
 }
 
 }  // namespace quorvel

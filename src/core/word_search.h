@@ -29,10 +29,15 @@ class WordSearch {
 
     // The entries of `dictionary` that the search finds, in dictionary order.
     WordsFound Run(const WordList& dictionary) const;
+    // The same over the lines of `text` (CR LF after each, none empty or in need of splitting
+    // further), as if they were a dictionary's items; the entries point into `text`.
+    WordsFound RunOverLines(std::string_view text) const;
 
   private:
     enum class Looks { ForPattern, ForEnd, InsideNotFirst, ForBeginning, ForNothing };
     WordSearch(std::string_view text, Looks looks) : text_(text), looks_(looks) {}
+    template <typename Entries>
+    WordsFound Find(const Entries& dictionary) const;
 
     std::string text_;
     Looks looks_;

@@ -502,16 +502,7 @@ void WordList::SetSorted(bool sorted) {
 }
 
 std::string WordList::Text() const {
-    std::size_t size = 0;
-    for (const std::string& item : items_)
-        size += item.size() + 2;
-    std::string text;
-    text.reserve(size);
-    for (const std::string& item : items_) {
-        text += item;
-        text += "\r\n";
-    }
-    return text;
+    return CrLfLines(items_);
 }
 
 void WordList::SetText(std::string_view text) {

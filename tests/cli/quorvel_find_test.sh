@@ -145,7 +145,8 @@ tally $?
 # the same arguments over both.
 "$tool" words --level 35 > "$tmp/level35"
 for command in "anagram THURSDAY --by-last-letter" "pattern ???????MENT" "fragment MENTS --ends" \
-    "spell RTINS?? --blanks" "phrase TOASTED --max-words 2" "hooks CAT" "words --show-level"; do
+    "spell RTINS?? --blanks" "phrase TOASTED --max-words 2" "hooks CAT" "words --show-level" \
+    "match ?A?E"; do
     read -r -a arguments <<< "$command"
     check "--level 35 $command as over those words alone" \
         "$("$tool" --dict "$tmp/level35" "${arguments[@]}")" \

@@ -91,5 +91,49 @@ TEST(Session, KeepsTheWordsUpToALevel) {
               GroupThree("ATE\r\nEAT\r\nTEA\r\nTEA\r\n"));
 }
 
+// The built-in list, which the build prepared, is the list its text loads into: the same items
+// in the same order and so the same saved text, the same index, the same levels.
+TEST(Session, BuiltInWordsAreWhatTheirTextLoadsInto) {
+    Session session;
+    session.CreateLists();
+    session.LoadBuiltInWords(ProgramResources());
+    WordList loaded;
+    ReplaceWords(loaded, BuiltInWordsText(ProgramResources()));
+    const WordIndex index(loaded);
+    ASSERT_EQ(session.Index().Count(), index.Count());
+    for (std::size_t rank = 0; rank < index.Count(); ++rank) {
+        ASSERT_EQ(session.Index().Word(rank), index.Word(rank));
+        ASSERT_EQ(session.Index().Level(rank), index.Level(rank));
+    }
+    EXPECT_EQ(session[WordListSet::kDictionary].Text(), loaded.Text());
+    EXPECT_TRUE(session[WordListSet::kDictionary].Sorted());
+    // A load after it replaces it, and the built-in words come back as they were.
+    session.ReplaceWords("tea\n");
+    EXPECT_EQ(session[WordListSet::kDictionary].Text(), "TEA\r\n");
+    session.LoadBuiltInWords(ProgramResources());
+    EXPECT_EQ(session[WordListSet::kDictionary].Count(), 61507);
+    EXPECT_EQ(session.FindAnagrams("THURSDAY", false).total, "Total= 114");
+}
+
+// A word search over the built-in words before they are made items finds what it finds in them
+// after, and so does one over a loaded list.
+TEST(Session, SearchesTheBuiltInWordsAsTheirItems) {
+    Session session;
+    session.CreateLists();
+    session.LoadBuiltInWords(ProgramResources());
+    const auto searches = {WordSearch::Pattern("???????MENT"),
+                           WordSearch::Fragment("MENTS", FragmentKind::EndsWith),
+                           WordSearch::Fragment("ZZ", FragmentKind::InsideNotFirst)};
+    std::vector<std::vector<std::string_view>> before;
+    for (const auto& search : searches)
+        before.push_back(session.Search(*search));
+    for (std::size_t i = 0; const auto& search : searches)
+        EXPECT_EQ(before[i++], search->Run(session[WordListSet::kDictionary]));
+    EXPECT_EQ(before[0].size(), 55u);
+    session.ReplaceWords("mint\nment\n");
+    EXPECT_EQ(session.Search(*WordSearch::Pattern("M?NT")),
+              (std::vector<std::string_view>{"MENT", "MINT"}));
+}
+
 }  // namespace
 }  // namespace quorvel
