@@ -3,10 +3,12 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <map>
 #include <string>
 
 #include "definitions.h"
 #include "dictionary.h"
+#include "word_index.h"
 
 namespace {
 
@@ -61,23 +63,39 @@ void FirstLookupBench(benchmark::State& state) {
 }
 BENCHMARK(FirstLookupBench)->Unit(benchmark::kMillisecond);
 
+double Percent(std::size_t part, std::size_t whole) {
+    return whole == 0 ? 0 : 100.0 * static_cast<double>(part) / static_cast<double>(whole);
+}
+
 // Goal: at least 95 % of the built-in words have a definition. One pass over the list; the
-// figure is the counter "percent".
+// figure is the counter "percent", and "percent_N" that of the words of level N.
 void CoverageBench(benchmark::State& state) {
     if (!Installed()) return state.SkipWithError("WordNet is not installed");
     WordList dictionary;
     LoadBuiltInWords(dictionary, ProgramResources());
+    const WordIndex index(dictionary);
     Definitions& definitions = Opened();
-    std::size_t defined = 0;
+    std::map<int, std::size_t> words;  // by level
+    std::map<int, std::size_t> defined;
     for (auto _ : state) {
-        defined = 0;
-        for (const std::string& word : dictionary.Items())
-            defined += definitions.Lookup(word).entries.empty() ? 0 : 1;
+        words.clear();
+        defined.clear();
+        for (std::size_t rank = 0; rank < index.Count(); ++rank) {
+            const int level = index.Level(rank);
+            ++words[level];
+            if (!definitions.Lookup(index.Word(rank)).entries.empty()) ++defined[level];
+        }
     }
-    state.counters["words"] = static_cast<double>(dictionary.Items().size());
-    state.counters["defined"] = static_cast<double>(defined);
-    state.counters["percent"] =
-        100.0 * static_cast<double>(defined) / static_cast<double>(dictionary.Items().size());
+    std::size_t allWords = 0;
+    std::size_t allDefined = 0;
+    for (const auto& [level, count] : words) {
+        allWords += count;
+        allDefined += defined[level];
+        state.counters["percent_" + std::to_string(level)] = Percent(defined[level], count);
+    }
+    state.counters["words"] = static_cast<double>(allWords);
+    state.counters["defined"] = static_cast<double>(allDefined);
+    state.counters["percent"] = Percent(allDefined, allWords);
 }
 BENCHMARK(CoverageBench)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -278,8 +278,11 @@ def definitions_rows(t, out):
     v = found["FirstLookupBench"]
     t.row("The first definition, WordNet's files opened (in process)", ms(v),
           ("definition_first_lookup", v))
-    percent = counter(out, "coverage.json", "CoverageBench/iterations:1", "percent")
-    t.row("Built-in words with a definition in WordNet", f"{percent:.1f} %",
+    run = "CoverageBench/iterations:1"
+    percent = counter(out, "coverage.json", run, "percent")
+    levels = ", ".join(f"level {n}: {counter(out, 'coverage.json', run, f'percent_{n}'):.1f} %"
+                       for n in (10, 20, 35, 40, 50))
+    t.row("Built-in words with a definition in WordNet", f"{percent:.1f} % ({levels})",
           ("definitions_coverage", percent))
     v = hyper(out, "games-processes.json")["define_running"]
     t.row("quorvel-find define RUNNING (process)", ms(v), ("define_process_running", v))
