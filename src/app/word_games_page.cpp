@@ -153,29 +153,7 @@ QWidget* WordGamesPage::MakeQueryPart() {
               "Your letters, up to 25; ? is a blank tile that stands for any letter");
     leftForm_->addRow(BuddyLabel("&Letters:", poolEdit_), poolEdit_);
 
-    auto* modes = new QHBoxLayout;
-    modeGroup_ = new QButtonGroup(this);
-    struct ModeButton {
-        Mode mode;
-        const char *name, *text, *accessible, *tip;
-    };
-    for (const ModeButton& b : {
-             ModeButton{Mode::Words, "wordsMode", "&Words", "Find words",
-                        "The words your letters spell, blanks standing for any letter"},
-             ModeButton{Mode::Phrases, "phrasesMode", "P&hrases", "Find phrases",
-                        "Phrases of several words that use all your letters"},
-             ModeButton{Mode::Hooks, "hooksMode", "Hoo&ks", "Find hooks",
-                        "The words made by putting one letter before or after your word"},
-             ModeButton{Mode::Pattern, "patternMode", "Patter&n", "Find by pattern",
-                        "The words of the whole list that the pattern matches"},
-         }) {
-        auto* button = Named(new QRadioButton(QLatin1String(b.text)), b.name, b.accessible, b.tip);
-        modeGroup_->addButton(button, static_cast<int>(b.mode));
-        modes->addWidget(button);
-    }
-    modes->addStretch();
-    modeGroup_->button(static_cast<int>(Mode::Words))->setChecked(true);
-    leftForm_->addRow(QStringLiteral("Find:"), modes);
+    leftForm_->addRow(QStringLiteral("Find:"), MakeModeButtons());
 
     patternEdit_ =
         Named(NewField(nullptr, static_cast<int>(kSpellTextLimit)), "patternEdit", "Pattern",
@@ -204,6 +182,32 @@ QWidget* WordGamesPage::MakeQueryPart() {
     lengthLabel_ = BuddyLabel("Length f&rom:", minLengthSpin_);
     leftForm_->addRow(lengthLabel_, lengths);
     return part;
+}
+
+QLayout* WordGamesPage::MakeModeButtons() {
+    auto* modes = new QHBoxLayout;
+    modeGroup_ = new QButtonGroup(this);
+    struct ModeButton {
+        Mode mode;
+        const char *name, *text, *accessible, *tip;
+    };
+    for (const ModeButton& b : {
+             ModeButton{Mode::Words, "wordsMode", "&Words", "Find words",
+                        "The words your letters spell, blanks standing for any letter"},
+             ModeButton{Mode::Phrases, "phrasesMode", "P&hrases", "Find phrases",
+                        "Phrases of several words that use all your letters"},
+             ModeButton{Mode::Hooks, "hooksMode", "Hoo&ks", "Find hooks",
+                        "The words made by putting one letter before or after your word"},
+             ModeButton{Mode::Pattern, "patternMode", "Patter&n", "Find by pattern",
+                        "The words of the whole list that the pattern matches"},
+         }) {
+        auto* button = Named(new QRadioButton(QLatin1String(b.text)), b.name, b.accessible, b.tip);
+        modeGroup_->addButton(button, static_cast<int>(b.mode));
+        modes->addWidget(button);
+    }
+    modes->addStretch();
+    modeGroup_->button(static_cast<int>(Mode::Words))->setChecked(true);
+    return modes;
 }
 
 QWidget* WordGamesPage::MakeConditionsPart() {
@@ -255,6 +259,22 @@ QWidget* WordGamesPage::MakeResultsPart() {
     above->addWidget(saveButton_);
     layout->addLayout(above);
 
+    MakeResultsView();
+    // WordNet opens at the first row chosen, never before.
+    definitionView_ = Named(new DefinitionView, "definitionView", "Definition",
+                            "What the chosen word means, from WordNet; a synonym's link looks "
+                            "that word up");
+    auto* split = new QSplitter(Qt::Horizontal);
+    split->setChildrenCollapsible(false);
+    split->addWidget(resultsView_);
+    split->addWidget(definitionView_);
+    split->setStretchFactor(0, 3);
+    split->setStretchFactor(1, 2);
+    layout->addWidget(split, 1);
+    return part;
+}
+
+void WordGamesPage::MakeResultsView() {
     resultsView_ = Named(new QTableView, "resultsView", "Results",
                          "What was found: Ctrl+A selects all, Ctrl+C copies, a header sorts");
     resultsView_->setModel(model_);
@@ -289,19 +309,6 @@ QWidget* WordGamesPage::MakeResultsPart() {
     selectAll->setShortcutContext(Qt::WidgetShortcut);
     connect(selectAll, &QAction::triggered, resultsView_, &QTableView::selectAll);
     resultsView_->addActions({copy, selectAll});
-
-    // WordNet opens at the first row chosen, never before.
-    definitionView_ = Named(new DefinitionView, "definitionView", "Definition",
-                            "What the chosen word means, from WordNet; a synonym's link looks "
-                            "that word up");
-    auto* split = new QSplitter(Qt::Horizontal);
-    split->setChildrenCollapsible(false);
-    split->addWidget(resultsView_);
-    split->addWidget(definitionView_);
-    split->setStretchFactor(0, 3);
-    split->setStretchFactor(1, 2);
-    layout->addWidget(split, 1);
-    return part;
 }
 
 void WordGamesPage::SetTabOrder() {

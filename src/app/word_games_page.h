@@ -16,6 +16,7 @@ class QCheckBox;
 class QComboBox;
 class QFormLayout;
 class QLabel;
+class QLayout;
 class QModelIndex;
 class QLineEdit;
 class QPushButton;
@@ -66,8 +67,10 @@ class WordGamesPage : public QWidget {
 
   private:
     QWidget* MakeQueryPart();
+    QLayout* MakeModeButtons();
     QWidget* MakeConditionsPart();
     QWidget* MakeResultsPart();
+    void MakeResultsView();
     void SetTabOrder();
     void Connect();
 
