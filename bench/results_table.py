@@ -5,10 +5,10 @@ and the verdict.
 Usage: results_table.py DIR
 
 DIR holds what the run wrote: core.json, clipboard.json, window.json, fifty.json, games.json,
-match.json, encoding.json and definitions.json (Google Benchmark, with median aggregates),
-coverage.json (one run of the definitions' coverage, with its counters), processes.json,
-games-processes.json, match-processes.json and startup.json (hyperfine), window.rss, find.rss and
-phrase.rss (peak resident memory in kilobytes,
+match.json, page.json, encoding.json and definitions.json (Google Benchmark, with median
+aggregates), coverage.json (one run of the definitions' coverage, with its counters),
+processes.json, games-processes.json, match-processes.json and startup.json (hyperfine),
+window.rss, find.rss, phrase.rss and page.rss (peak resident memory in kilobytes,
 from GNU time), and phrase-3.same and phrase-4.same (1 when quorvel-find and an gave the same
 anagrams, else 0).
 """
@@ -136,6 +136,29 @@ def in_process_rows(t, out):
         t.row(f"Keystroke in Edit1, then what it changed drawn, {label}", ms(v),
               (f"keystroke_{key}_changed_parts", v))
     return core, clip, fifty
+
+
+def page_rows(t, out):
+    page = medians(out, "page.json")
+    for key, bench, label in (
+            ("words_seven_two_blanks", "words_seven_two_blanks", "Words, 7 letters and 2 blanks"),
+            ("words_twenty_two_blanks", "words_twenty_two_blanks", "Words, 20 letters and 2 blanks"),
+            ("pattern_c_t_n", "pattern_C_T_N", "Pattern C*T*N")):
+        for list_key, prefix, over in (("", "", "built-in list"),
+                                       ("_big_list", "BigList_", "wbritish-insane")):
+            v = page[f"PageKeystroke/{prefix}{bench}"]
+            t.row(f"Word games page, keystroke to painted results, {label}, {over}", ms(v),
+                  (f"page_{key}{list_key}", v))
+    for key, label in (("first_rows", "first rows painted after the keystroke"),
+                       ("keystroke_during", "a keystroke while it runs"),
+                       ("cancel", "the next change stops it")):
+        v = page[f"PagePhrases/{key}/manual_time"]
+        t.row(f"Word games page, phrases of 20 letters, 4 words at most: {label}", ms(v),
+              (f"page_phrase_{key}", v))
+    with open(os.path.join(out, "page.rss")) as f:
+        mb = int(f.read().split()[-1]) / 1024
+    t.row("Word games page with 100,000 rows shown, peak memory", f"{mb:.0f} MB",
+          ("peak_rss_page_hundred_thousand_rows", mb))
 
 
 def startup_row(t, out):
@@ -286,6 +309,7 @@ def main():
     load_rows(t, core, clip, fifty)
     encoding_row(t, out)
     games_rows(t, out)
+    page_rows(t, out)
     process_rows(t, out)
     games_process_rows(t, out)
     definitions_rows(t, out)

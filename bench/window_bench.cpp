@@ -1,7 +1,8 @@
 // The window's own timings on the offscreen platform: one keystroke into the letter field, from the
 // key event to the three results written and the window repainted, with the real TfrmAnagram; big
 // clipboard loads through the load button, and a big word list file dropped on the window, with
-// keystrokes after each.
+// keystrokes after each; and the word games page: keystrokes to painted results, phrase searches
+// on their workers, and 100,000 rows shown.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -10,9 +11,16 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <QUrl>
+#include <chrono>
 #include <memory>
+
+#include <sys/resource.h>
 
 #include "big_words.h"
 #include "fake_clipboard.h"
@@ -23,6 +31,7 @@
 #include "recording_dialogs.h"
 #include "shuffled_words.h"
 #include "system_drag.h"
+#include "word_games_page.h"
 
 namespace {
 
@@ -55,6 +64,8 @@ struct OpenWindow {
 std::unique_ptr<OpenWindow> gWindow;
 std::unique_ptr<OpenWindow> gBigListWindow;
 std::unique_ptr<OpenWindow> gDroppedListWindow;
+std::unique_ptr<OpenWindow> gPageWindow;
+std::unique_ptr<OpenWindow> gPageBigListWindow;
 
 OpenWindow& Window() {
     if (!gWindow) gWindow = std::make_unique<OpenWindow>();
@@ -219,6 +230,163 @@ BENCHMARK_CAPTURE(KeystrokeOverDroppedBigList, THURSDAY, kThursday)->Unit(benchm
 BENCHMARK_CAPTURE(KeystrokeOverDroppedBigList, twenty_letters, kTwentyLetters)
     ->Unit(benchmark::kMillisecond);
 
+// --- The word games page ------------------------------------------------------------------------
+
+// A window on the word games page, in `mode`, over the built-in list or, with `bigList`, over the
+// big list dropped on it (nullptr when there is none).
+OpenWindow* PageWindow(bool bigList) {
+    std::unique_ptr<OpenWindow>& window = bigList ? gPageBigListWindow : gPageWindow;
+    if (!window) {
+        auto w = std::make_unique<OpenWindow>();
+        if (bigList) {
+            const QString path = QString::fromStdString(BigWordsPath());
+            if (!QFile::exists(path)) return nullptr;
+            w->form->FormDropFile(path);
+        }
+        w->form->findChild<QTabWidget*>(QStringLiteral("PageControl"))->setCurrentIndex(2);
+        window = std::move(w);
+    }
+    return window.get();
+}
+
+template <typename T>
+T* Find(OpenWindow& w, const char* name) {
+    return w.form->findChild<T*>(QLatin1String(name));
+}
+
+// Keystroke to painted results: `field` holds `text` but its last character; the key of that
+// character is timed with the search it starts and the drawing of what changed.
+void PageKeystroke(benchmark::State& state, bool bigList, const char* mode, const char* field,
+                   const char* text) {
+    OpenWindow* w = PageWindow(bigList);
+    if (w == nullptr) return state.SkipWithError("no big word list (install wbritish-insane)");
+    Find<QRadioButton>(*w, mode)->setChecked(true);
+    auto* edit = Find<QLineEdit>(*w, field);
+    const QString letters = QString::fromLatin1(text);
+    const QChar last = letters.back();
+    edit->setFocus();
+    edit->setText(letters);  // the first search over the list makes its index: not timed
+    edit->setText(letters.chopped(1));
+    w->form->repaint();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        QTest::keyClick(edit, last.toLatin1());
+        Draw(*w->form, Drawn::Changed);
+        state.PauseTiming();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        w->form->repaint();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = Find<QTableView>(*w, "resultsView")->model()->rowCount();
+    edit->clear();
+}
+
+constexpr char kSevenAndTwoBlanks[] = "RETAINS??";
+constexpr char kTwentyAndTwoBlanks[] = "ABCDEFGHILMNOPRSTUWY??";
+
+BENCHMARK_CAPTURE(PageKeystroke, words_seven_two_blanks, false, "wordsMode", "poolEdit",
+                  kSevenAndTwoBlanks)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PageKeystroke, words_twenty_two_blanks, false, "wordsMode", "poolEdit",
+                  kTwentyAndTwoBlanks)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PageKeystroke, pattern_C_T_N, false, "patternMode", "patternEdit", "C*T*N")
+    ->Unit(benchmark::kMillisecond);
+// Over the big list: scripts/bench runs these with the other big lists.
+BENCHMARK_CAPTURE(PageKeystroke, BigList_words_seven_two_blanks, true, "wordsMode", "poolEdit",
+                  kSevenAndTwoBlanks)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PageKeystroke, BigList_words_twenty_two_blanks, true, "wordsMode", "poolEdit",
+                  kTwentyAndTwoBlanks)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PageKeystroke, BigList_pattern_C_T_N, true, "patternMode", "patternEdit", "C*T*N")
+    ->Unit(benchmark::kMillisecond);
+
+// Phrases of 20 letters, 4 words at most, over the built-in list: each iteration types the last
+// letter and times what `timed` says; every search is stopped before the next iteration.
+enum class PhraseFigure { FirstRows, KeystrokeDuring, Cancel };
+
+void PagePhrases(benchmark::State& state, PhraseFigure figure) {
+    using Clock = std::chrono::steady_clock;
+    OpenWindow& w = *PageWindow(false);
+    auto* page = Find<WordGamesPage>(w, "wordGamesPage");
+    Find<QRadioButton>(w, "phrasesMode")->setChecked(true);
+    Find<QSpinBox>(w, "maxWordsSpin")->setValue(4);
+    auto* edit = Find<QLineEdit>(w, "poolEdit");
+    QAbstractItemModel* rows = Find<QTableView>(w, "resultsView")->model();
+    const QString letters = QString::fromLatin1(kTwentyLetters);
+    edit->setFocus();
+    for (auto _ : state) {
+        edit->setText(letters.chopped(1));
+        page->StopSearches();
+        QCoreApplication::processEvents();
+        const auto start = Clock::now();
+        QTest::keyClick(edit, letters.back().toLatin1());
+        if (figure != PhraseFigure::FirstRows) {
+            while (rows->rowCount() == 0)  // it runs, rows shown
+                QCoreApplication::processEvents();
+        } else {
+            while (rows->rowCount() == 0)
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            Draw(*w.form, Drawn::Changed);
+        }
+        const auto during = Clock::now();
+        if (figure == PhraseFigure::KeystrokeDuring) {
+            QTest::keyClick(edit, Qt::Key_Backspace);  // a change: the search begins anew
+            Draw(*w.form, Drawn::Changed);
+        } else if (figure == PhraseFigure::Cancel) {
+            page->StopSearches();  // the change's cancel, and the wait until the worker has gone
+        }
+        const auto end = Clock::now();
+        const auto timed = figure == PhraseFigure::FirstRows ? during - start : end - during;
+        state.SetIterationTime(std::chrono::duration<double>(timed).count());
+    }
+    page->StopSearches();
+    edit->clear();
+    Find<QRadioButton>(w, "wordsMode")->setChecked(true);
+}
+BENCHMARK_CAPTURE(PagePhrases, first_rows, PhraseFigure::FirstRows)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PagePhrases, keystroke_during, PhraseFigure::KeystrokeDuring)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PagePhrases, cancel, PhraseFigure::Cancel)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The window with 100,000 rows on the page: 120,000 words of four letters through the clipboard,
+// all spelled by four blanks. The peak memory is the process's, so scripts/bench runs it alone
+// (--benchmark_filter=HundredThousandRows) and reads it from outside; the counter says it too.
+void HundredThousandRows(benchmark::State& state) {
+    std::string words;
+    for (int n = 0; n < 120'000; ++n)
+        words += std::string{char('A' + n / 17576), char('A' + n / 676 % 26),
+                             char('A' + n / 26 % 26), char('A' + n % 26), '\n'};
+    OpenWindow w;
+    w.fakeClipboard.HoldText(words);
+    Find<QPushButton>(w, "btnloaddic")->click();
+    Find<QTabWidget>(w, "PageControl")->setCurrentIndex(2);
+    auto* edit = Find<QLineEdit>(w, "poolEdit");
+    auto* view = Find<QTableView>(w, "resultsView");
+    for (auto _ : state) {
+        edit->setText(QStringLiteral("????"));
+        w.form->repaint();
+        view->scrollToBottom();
+        w.form->repaint();
+        state.PauseTiming();
+        edit->clear();
+        state.ResumeTiming();
+    }
+    edit->setText(QStringLiteral("????"));
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["rows"] = view->model()->rowCount();
+    state.counters["peak_rss_mb"] = static_cast<double>(usage.ru_maxrss) / 1024;
+}
+BENCHMARK(HundredThousandRows)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -232,5 +400,7 @@ int main(int argc, char** argv) {
     gWindow.reset();
     gBigListWindow.reset();
     gDroppedListWindow.reset();
+    gPageWindow.reset();
+    gPageBigListWindow.reset();
     return 0;
 }

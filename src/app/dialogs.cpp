@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 
@@ -34,6 +35,16 @@ void QtDialogs::ShowError(const QString& text) {
 void QtDialogs::ShowMessage(const QString& text) {
     // No parent: Qt centres a box without one on the screen.
     Show(QMessageBox::NoIcon, text, nullptr);
+}
+
+QString QtDialogs::AskFileToOpen(const QString& caption) {
+    const ArrowWhileOpen arrow;
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), caption);
+}
+
+QString QtDialogs::AskFileToSave(const QString& caption, const QString& suggested) {
+    const ArrowWhileOpen arrow;
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), caption, suggested);
 }
 
 QString ApplicationTitle() {

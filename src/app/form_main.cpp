@@ -19,6 +19,7 @@
 #include "latin1_text.h"
 #include "query_rules.h"
 #include "ui_form_main.h"
+#include "word_games_page.h"
 
 namespace quorvel {
 namespace {
@@ -72,9 +73,7 @@ TfrmAnagram::TfrmAnagram(const Platform& platform, QWidget* parent)
     // Word list files are dropped anywhere on the window. The edit fields and text boxes take
     // dropped text, so a drag of files over them goes through the filter to the window's judgement.
     setAcceptDrops(true);
-    for (QWidget* child : findChildren<QWidget*>()) {
-        if (child->acceptDrops()) child->installEventFilter(this);
-    }
+    WatchFileDrags(this);
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     QAction* mnuSortreverorder = PopupMenu1->addAction(QStringLiteral("Sort rever order"));
@@ -96,21 +95,32 @@ TfrmAnagram::TfrmAnagram(const Platform& platform, QWidget* parent)
     Bind(ui_->btnloaddic, &QPushButton::clicked, &TfrmAnagram::btnloaddicClick);
 
     Guarded([this] { FormCreate(); });
+    AddWordGamesPage();
 }
 
 TfrmAnagram::~TfrmAnagram() {
+    wordGames_->StopSearches();  // before the lists it searches go
     FormDestroy();
+}
+
+void TfrmAnagram::WatchFileDrags(QWidget* root) {
+    for (QWidget* child : root->findChildren<QWidget*>()) {
+        if (child->acceptDrops()) child->installEventFilter(this);
+    }
+}
+
+void TfrmAnagram::AddWordGamesPage() {
+    // Made once the built-in list is in, whose size its word list chooser shows.
+    wordGames_ = new WordGamesPage(session_, platform_.dialogs, platform_.clipboard);
+    ui_->PageControl->addTab(wordGames_, QStringLiteral("Word games"));
+    WatchFileDrags(wordGames_);
+    connect(wordGames_, &WordGamesPage::WordListChosen, this,
+            [this](const QString& file) { Guarded([&] { LoadChosenWordList(file); }); });
 }
 
 template <typename Handler>
 void TfrmAnagram::Guarded(Handler&& handler) {
-    try {
-        handler();
-    } catch (const std::exception& e) {
-        platform_.dialogs.ShowError(ErrorBoxText(QString::fromLatin1(e.what())));
-    } catch (...) {
-        platform_.dialogs.ShowError(ErrorBoxText(QStringLiteral("Unknown error")));
-    }
+    RunGuarded(platform_.dialogs, std::forward<Handler>(handler));
 }
 
 template <typename Sender, typename Signal>
@@ -216,16 +226,21 @@ void TfrmAnagram::btnsavedicClick() {
 }
 
 void TfrmAnagram::btnloaddicClick() {
-    // Nothing on the screen is redone: the results stay until the next search. The finder's
-    // summary of the new words is part of the load, not of the next keystroke.
+    // Nothing on the first two pages is redone: the results stay until the next search. The
+    // finder's summary of the new words is part of the load, not of the next keystroke. The word
+    // games page searches the new words at once.
+    const SearchesStopped stopped(*wordGames_);
     const auto message = WordLists().LoadDictionary(platform_.clipboard);
-    if (message) platform_.dialogs.ShowMessage(FromLatin1(*message));
+    if (!message) return;
+    wordGames_->WordListReplaced(WordGamesPage::WordListSource::Clipboard);
+    platform_.dialogs.ShowMessage(FromLatin1(*message));
 }
 
 // --- A word list file dropped on the window -----------------------------------------------------
 
 void TfrmAnagram::FormDropFile(const QString& file) {
-    // As after a load from the clipboard, nothing on the screen is redone.
+    // As after a load from the clipboard, nothing on the first two pages is redone.
+    const SearchesStopped stopped(*wordGames_);
     std::string message;
     try {
         message = WordLists().LoadDictionaryFile(SystemFileName(file));
@@ -233,7 +248,16 @@ void TfrmAnagram::FormDropFile(const QString& file) {
         // The system's message names the file in its own encoding; the error box shows Latin-1.
         throw FileError(ToLatin1(QString::fromLocal8Bit(e.what())));
     }
+    wordGames_->WordListReplaced(WordGamesPage::WordListSource::File, file);
     platform_.dialogs.ShowMessage(FromLatin1(message));
+}
+
+void TfrmAnagram::LoadChosenWordList(const QString& file) {
+    if (!file.isEmpty()) return FormDropFile(file);
+    const SearchesStopped stopped(*wordGames_);
+    WordLists().LoadBuiltInWords(platform_.resources);
+    wordGames_->WordListReplaced(WordGamesPage::WordListSource::BuiltIn);
+    platform_.dialogs.ShowMessage(FromLatin1(WordsEntered(WordLists()[WordListSet::kDictionary])));
 }
 
 void TfrmAnagram::dragEnterEvent(QDragEnterEvent* event) {

@@ -19,6 +19,7 @@ class QMenu;
 namespace quorvel {
 
 class Dialogs;
+class WordGamesPage;
 
 // The services of the platform the window relies on; tests give it doubles.
 struct Platform {
@@ -60,6 +61,10 @@ class TfrmAnagram : public QWidget {
     // as btnloaddicClick does with the clipboard's text.
     void FormDropFile(const QString& file);
 
+    // A word list chosen on the word games page: a file, loaded as a dropped file is, or the
+    // built-in list (an empty name), loaded anew with the same message.
+    void LoadChosenWordList(const QString& file);
+
     // The key filters: each sees a typed character before its field does and may discard it by
     // setting it to 0. Edit2KeyPress serves Edit1 and Edit2, Edit3KeyPress serves Edit3.
     void Edit2KeyPress(QObject* sender, char& key);
@@ -90,6 +95,10 @@ class TfrmAnagram : public QWidget {
     std::optional<FragmentKind> CheckedFragmentKind() const;
     // Memo3 and Label3 after a word search.
     void ShowWordsFound(const WordsFound& found);
+    // Takes drags of files over `root`'s children that take dropped text (see JudgeFileDrag).
+    void WatchFileDrags(QWidget* root);
+    // The word games page, after the two pages of the .ui.
+    void AddWordGamesPage();
 
     std::unique_ptr<Ui::TfrmAnagram> ui_;
     Platform platform_;
@@ -97,6 +106,7 @@ class TfrmAnagram : public QWidget {
     std::unique_ptr<Anchors> anchors_;
     bool shown_ = false;
     Session session_;
+    WordGamesPage* wordGames_ = nullptr;
 };
 
 }  // namespace quorvel

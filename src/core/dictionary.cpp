@@ -10,14 +10,9 @@
 #include "text_encoding.h"
 
 namespace quorvel {
-namespace {
-
-// What a load of the dictionary says, whatever it came from.
 std::string WordsEntered(const WordList& dictionary) {
     return std::to_string(dictionary.Count()) + " words were entered";
 }
-
-}  // namespace
 
 WordList& WordListSet::operator[](int slot) const {
     if (!Exists(slot))

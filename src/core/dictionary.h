@@ -119,4 +119,7 @@ std::optional<std::string> LoadDictionary(WordList& dictionary, Clipboard& clipb
 // and leaves the dictionary as it was, its items, their order and its flags.
 std::string LoadDictionaryFile(WordList& dictionary, const std::string& path);
 
+// What a load of the dictionary says, whatever it came from: its Count and " words were entered".
+std::string WordsEntered(const WordList& dictionary);
+
 }  // namespace quorvel

@@ -17,6 +17,10 @@ class RecordingDialogs final : public Dialogs {
     QStringList messages;
     // The application's cursor while each box was up (Qt::ArrowCursor for none set).
     std::vector<Qt::CursorShape> cursors;
+    // What the file chooser answers (empty: nothing chosen), and the captions it was asked with.
+    QString fileToOpen;
+    QString fileToSave;
+    QStringList fileQuestions;
 
     void ShowError(const QString& text) override {
         errors << text;
@@ -25,6 +29,15 @@ class RecordingDialogs final : public Dialogs {
     void ShowMessage(const QString& text) override {
         messages << text;
         Record();
+    }
+
+    QString AskFileToOpen(const QString& caption) override {
+        fileQuestions << caption;
+        return fileToOpen;
+    }
+    QString AskFileToSave(const QString& caption, const QString& /*suggested*/) override {
+        fileQuestions << caption;
+        return fileToSave;
     }
 
   private:

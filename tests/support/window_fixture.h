@@ -30,6 +30,7 @@ namespace quorvel::support {
 // The window's pages, as PageControl counts them.
 inline constexpr int kAnagramPage = 0;
 inline constexpr int kWordSearchPage = 1;
+inline constexpr int kWordGamesPage = 2;
 
 class WindowFixture : public ::testing::Test {
   protected:

@@ -1,0 +1,67 @@
+// The word games page's results: a table model over the rows of a find, sortable by any column,
+// and the delegate that draws the letters blanks stand for in a colour of their own.
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QStyledItemDelegate>
+#include <string>
+#include <vector>
+
+#include "word_games.h"
+
+namespace quorvel {
+
+class WordResultsModel : public QAbstractTableModel {
+    Q_OBJECT
+
+  public:
+    enum Column { kWord, kLength, kScore, kLevel, kColumns };
+
+    using QAbstractTableModel::QAbstractTableModel;
+
+    // The rows of a new find, of `found` in all; they take the order the model is sorted in.
+    void SetRows(std::vector<FoundRow> rows, quint64 found);
+    // More rows of the same find, merged into the order; `found` so far.
+    void AddRows(std::vector<FoundRow> rows, quint64 found);
+    void Clear() { SetRows({}, 0); }
+
+    quint64 Found() const { return found_; }
+    const std::vector<FoundRow>& Rows() const { return rows_; }
+    // The rows of `indexes` (any columns), in the order shown, as text to copy.
+    std::string Text(const QModelIndexList& indexes) const;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+
+  private:
+    bool Before(const FoundRow& a, const FoundRow& b) const;
+    // Puts `rows` in place of the model's, `newPlace` giving each old row's new place, keeping
+    // the selection and the current row on their rows.
+    void Reorder(std::vector<FoundRow> rows, const std::vector<int>& newPlace);
+
+    std::vector<FoundRow> rows_;
+    quint64 found_ = 0;
+    RowKey key_ = RowKey::Length;
+    bool descending_ = true;
+};
+
+// Draws a word with the letters that blanks stand for (lower case) in the blank colour.
+class BlankLettersDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    // The colour of a blank's letter over `base`, the row's background: a red that reads on
+    // light and dark palettes alike.
+    static QColor BlankColor(const QColor& base);
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+};
+
+}  // namespace quorvel

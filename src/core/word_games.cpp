@@ -1,0 +1,119 @@
+// The word games' rows, their orders and their texts.
+#include "word_games.h"
+
+#include <algorithm>
+
+#include "phrase.h"
+#include "query_rules.h"
+#include "wordlist.h"
+
+namespace quorvel {
+
+bool IsGameLetter(unsigned char c) {
+    return c == '?' || IsLatin1Letter(c);
+}
+
+bool ShownAsBlank(unsigned char c) {
+    return UpperCaseLatin1(c) != c;
+}
+
+int TileValue(unsigned char c) {
+    // The values of A to Z.
+    static constexpr int kValues[26] = {1, 3, 3, 2,  1, 4, 2, 4, 1, 8, 5, 1, 3,
+                                        1, 1, 3, 10, 1, 1, 1, 1, 4, 4, 8, 4, 10};
+    return c >= 'A' && c <= 'Z' ? kValues[c - 'A'] : 0;
+}
+
+int TileScore(std::string_view shown) {
+    int score = 0;
+    for (const char c : shown)
+        score += TileValue(static_cast<unsigned char>(c));
+    return score;
+}
+
+FoundRow WordRow(std::string_view shown, std::uint8_t level) {
+    return {std::string(shown), static_cast<std::uint16_t>(shown.size()),
+            static_cast<std::uint16_t>(TileScore(shown)), level};
+}
+
+FoundRow PhraseRow(std::span<const std::string_view> words, std::span<const std::uint8_t> levels) {
+    FoundRow row;
+    for (const std::string_view word : words) {
+        if (!row.shown.empty()) row.shown += ' ';
+        row.shown += word;
+    }
+    row.length = static_cast<std::uint16_t>(PhraseLetterCount(row.shown));
+    row.score = static_cast<std::uint16_t>(TileScore(row.shown));
+    const bool allHaveOne = std::find(levels.begin(), levels.end(), 0) == levels.end();
+    if (allHaveOne && !levels.empty()) row.level = *std::max_element(levels.begin(), levels.end());
+    return row;
+}
+
+namespace {
+
+// Rows compared by one key alone: below 0, 0 or above 0. No level counts as above every level.
+int CompareByKey(const FoundRow& a, const FoundRow& b, RowKey key) {
+    switch (key) {
+        case RowKey::Word:
+            return CompareWords(a.shown, b.shown);
+        case RowKey::Length:
+            return int{a.length} - int{b.length};
+        case RowKey::Score:
+            return int{a.score} - int{b.score};
+        case RowKey::Level:
+            return (a.level == 0 ? 256 : a.level) - (b.level == 0 ? 256 : b.level);
+    }
+    return 0;
+}
+
+}  // namespace
+
+bool RowBefore(const FoundRow& a, const FoundRow& b, RowKey key, bool descending) {
+    if (const int byKey = CompareByKey(a, b, key); byKey != 0)
+        return descending ? byKey > 0 : byKey < 0;
+    if (a.length != b.length) return a.length > b.length;
+    // Words equal in the word order (an accented letter in either case) by their bytes.
+    const int byWord = CompareWords(a.shown, b.shown);
+    return byWord != 0 ? byWord < 0 : a.shown < b.shown;
+}
+
+namespace {
+
+void AppendRow(std::string& text, const FoundRow& row) {
+    text += row.shown;
+    text += '\t' + std::to_string(row.length) + '\t' + std::to_string(row.score) + '\t';
+    text += row.level == 0 ? std::string("-") : std::to_string(row.level);
+    text += '\n';
+}
+
+}  // namespace
+
+std::string RowsText(std::span<const FoundRow> rows, std::span<const std::size_t> which) {
+    std::string text;
+    for (const std::size_t i : which)
+        AppendRow(text, rows[i]);
+    return text;
+}
+
+std::string RowsText(std::span<const FoundRow> rows) {
+    std::string text;
+    for (const FoundRow& row : rows)
+        AppendRow(text, row);
+    return text;
+}
+
+std::string GroupedNumber(std::uint64_t n) {
+    std::string digits = std::to_string(n);
+    for (std::size_t at = digits.size(); at > 3; at -= 3)
+        digits.insert(at - 3, 1, ',');
+    return digits;
+}
+
+std::string FoundCount(std::uint64_t found, std::size_t shown, std::string_view noun) {
+    std::string text = GroupedNumber(found) + ' ' + std::string(noun);
+    if (found != 1) text += 's';
+    if (shown < found) text = "first " + GroupedNumber(shown) + " of " + text;
+    return text;
+}
+
+}  // namespace quorvel

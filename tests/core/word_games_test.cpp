@@ -1,0 +1,106 @@
+// The word games page's rows: tile scores, the rows of words and phrases, their orders and texts.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "word_games.h"
+
+namespace quorvel {
+namespace {
+
+TEST(TileScore, CountsEachCapitalAtItsValueAndEverythingElseAsNothing) {
+    struct Case {
+        std::string_view shown;
+        int score;
+    };
+    for (const Case& c : {
+             Case{"AEILNORSTU", 10},
+             Case{"DG", 4},
+             Case{"BCMP", 12},
+             Case{"FHVWY", 20},
+             Case{"K", 5},
+             Case{"JX", 16},
+             Case{"QZ", 20},
+             Case{"QuIZ", 21},               // the u is a blank
+             Case{"aRTISaN", 5},             // two blanks
+             Case{"O'CLOCK-\xC9T\xC9", 15},  // punctuation and accented letters count nothing
+             Case{"", 0},
+         }) {
+        EXPECT_EQ(TileScore(c.shown), c.score) << c.shown;
+    }
+}
+
+TEST(FoundRows, AWordCountsEveryCharacterAndAPhraseOnlyItsLetters) {
+    const FoundRow word = WordRow("O'CLOCk", 20);
+    EXPECT_EQ(word.shown, "O'CLOCk");
+    EXPECT_EQ(word.length, 7);
+    EXPECT_EQ(word.score, 9);
+    EXPECT_EQ(word.level, 20);
+
+    const std::vector<std::string_view> words{"LOT", "O'CLOCK"};
+    const std::vector<std::uint8_t> levels{10, 35};
+    const FoundRow phrase = PhraseRow(words, levels);
+    EXPECT_EQ(phrase.shown, "LOT O'CLOCK");
+    EXPECT_EQ(phrase.length, 9);
+    EXPECT_EQ(phrase.score, 3 + 14);
+    EXPECT_EQ(phrase.level, 35);  // its least common word's
+
+    const std::vector<std::uint8_t> oneWithout{10, 0};
+    EXPECT_EQ(PhraseRow(words, oneWithout).level, 0);
+}
+
+// Rows sorted by each key both ways, as the page's header sorts them.
+TEST(FoundRows, SortByAnyKeyWithTheUsualOrderForTies) {
+    const std::vector<FoundRow> rows{WordRow("CAT", 10), WordRow("ZAX", 50), WordRow("ACT", 0),
+                                     WordRow("SCAT", 35), WordRow("tAX", 20)};
+    auto sorted = [&](RowKey key, bool descending) {
+        std::vector<FoundRow> s = rows;
+        std::sort(s.begin(), s.end(), [&](const FoundRow& a, const FoundRow& b) {
+            return RowBefore(a, b, key, descending);
+        });
+        std::string words;
+        for (const FoundRow& row : s)
+            words += row.shown + ' ';
+        return words;
+    };
+    EXPECT_EQ(sorted(RowKey::Length, true), "SCAT ACT CAT tAX ZAX ");
+    EXPECT_EQ(sorted(RowKey::Length, false), "ACT CAT tAX ZAX SCAT ");
+    EXPECT_EQ(sorted(RowKey::Word, false), "ACT CAT SCAT tAX ZAX ");
+    EXPECT_EQ(sorted(RowKey::Word, true), "ZAX tAX SCAT CAT ACT ");
+    EXPECT_EQ(sorted(RowKey::Score, true), "ZAX tAX SCAT ACT CAT ");
+    EXPECT_EQ(sorted(RowKey::Score, false), "ACT CAT SCAT tAX ZAX ");
+    EXPECT_EQ(sorted(RowKey::Level, false), "CAT tAX SCAT ZAX ACT ");  // no level last
+    EXPECT_EQ(sorted(RowKey::Level, true), "ACT ZAX SCAT tAX CAT ");
+    EXPECT_TRUE(UsualRowOrder(rows[3], rows[0]));
+}
+
+TEST(FoundRows, AsTextOneALineWithTheOtherColumnsAfterTabs) {
+    const std::vector<FoundRow> rows{WordRow("aRTISaN", 35), WordRow("ZAX", 0)};
+    EXPECT_EQ(RowsText(rows), "aRTISaN\t7\t5\t35\nZAX\t3\t19\t-\n");
+    const std::vector<std::size_t> second{1};
+    EXPECT_EQ(RowsText(rows, second), "ZAX\t3\t19\t-\n");
+}
+
+TEST(FoundCount, GroupsThousandsAndSaysWhenOnlyTheFirstAreShown) {
+    EXPECT_EQ(GroupedNumber(0), "0");
+    EXPECT_EQ(GroupedNumber(999), "999");
+    EXPECT_EQ(GroupedNumber(61507), "61,507");
+    EXPECT_EQ(GroupedNumber(1234567), "1,234,567");
+    EXPECT_EQ(FoundCount(0, 0, "word"), "0 words");
+    EXPECT_EQ(FoundCount(1, 1, "word"), "1 word");
+    EXPECT_EQ(FoundCount(12, 12, "phrase"), "12 phrases");
+    EXPECT_EQ(FoundCount(123456, 100000, "word"), "first 100,000 of 123,456 words");
+}
+
+TEST(GameLetters, AreLettersAndBlanks) {
+    for (const char c : std::string_view("AZa?\xC9\xFF"))
+        EXPECT_TRUE(IsGameLetter(static_cast<unsigned char>(c))) << c;
+    for (const char c : std::string_view("* '-1\xD7\xF7"))
+        EXPECT_FALSE(IsGameLetter(static_cast<unsigned char>(c))) << c;
+}
+
+}  // namespace
+}  // namespace quorvel
