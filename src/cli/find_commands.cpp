@@ -76,17 +76,24 @@ struct Command {
     std::size_t arguments;
     bool more;  // takes any number of arguments beyond these
     Job (*prepare)(const Request& r, TerminalEncoding encoding);
+    bool readsWordList = true;  // define looks words up in WordNet alone
 };
 
 constexpr Command kCommands[] = {
-    {"anagram", 1, false, &Anagram},   {"pattern", 1, false, &Pattern},
-    {"fragment", 1, false, &Fragment}, {"words", 0, false, &Words},
-    {"spell", 1, false, &SpellJob},    {"phrase", 1, false, &PhraseJob},
-    {"hooks", 1, false, &HooksJob},    {"match", 1, false, &MatchJob},
-    {"define", 1, true, &DefineJob},
+    {"anagram", 1, false, &Anagram},        {"pattern", 1, false, &Pattern},
+    {"fragment", 1, false, &Fragment},      {"words", 0, false, &Words},
+    {"spell", 1, false, &SpellJob},         {"phrase", 1, false, &PhraseJob},
+    {"hooks", 1, false, &HooksJob},         {"match", 1, false, &MatchJob},
+    {"define", 1, true, &DefineJob, false},
 };
 
 }  // namespace
+
+bool ReadsWordList(const Request& r) {
+    for (const Command& command : kCommands)
+        if (command.name == r.command) return command.readsWordList;
+    return true;
+}
 
 Job PrepareJob(const Request& r, TerminalEncoding encoding) {
     if (r.command.empty()) throw UsageError{"no command given"};

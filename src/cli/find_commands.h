@@ -14,4 +14,8 @@ namespace quorvel {
 // a word that phrase --contains names but the word list lacks is told by the job.
 Job PrepareJob(const Request& request, TerminalEncoding encoding);
 
+// Whether the command of `request` works on the word list; the job of one that does not (define)
+// is given a session without one, so that its process neither reads nor loads it.
+bool ReadsWordList(const Request& request);
+
 }  // namespace quorvel

@@ -137,6 +137,7 @@ void Run(const Request& r, TerminalEncoding encoding, Output& out) {
     if (r.version) return out.Line("quorvel-find " QUORVEL_VERSION);
     const Job job = PrepareJob(r, encoding);
     Session session;
+    if (!ReadsWordList(r)) return job(session, out);
     session.CreateLists();
     if (r.dictFile) {
         session.ReplaceWords(ReadDictFile(*r.dictFile));
