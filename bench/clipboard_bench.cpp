@@ -42,7 +42,6 @@ void LoadBigList(benchmark::State& state) {
     if (SkipWithoutBigWords(state)) return;
     fakes::FakeClipboard clipboard(*BigText());
     Session session;
-    session.CreateLists();
     for (auto _ : state) {
         // Each load replaces the last one, as a second press of the button would.
         benchmark::DoNotOptimize(session.LoadDictionary(clipboard));
@@ -66,7 +65,6 @@ BENCHMARK(LoadFiftyMegabytes)->Unit(benchmark::kMillisecond);
 Session& Big() {
     static Session big = [] {
         Session session;
-        session.CreateLists();
         fakes::FakeClipboard clipboard(*BigText());
         (void)session.LoadDictionary(clipboard);
         return session;

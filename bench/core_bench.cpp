@@ -25,7 +25,6 @@ struct Loaded {
     Session session;
     WordListSet plainLists;
     Loaded() {
-        session.CreateLists();
         session.LoadBuiltInWords(ProgramResources());
         CreateWordLists(plainLists);
     }
@@ -97,7 +96,6 @@ BENCHMARK(LoadBuiltInBench)->Unit(benchmark::kMillisecond);
 // The load as the window and quorvel-find make it: the words, then the index of them.
 void LoadBuiltInSessionBench(benchmark::State& state) {
     Session session;
-    session.CreateLists();
     for (auto _ : state)
         session.LoadBuiltInWords(ProgramResources());
 }

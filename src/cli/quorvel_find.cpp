@@ -138,7 +138,6 @@ void Run(const Request& r, TerminalEncoding encoding, Output& out) {
     const Job job = PrepareJob(r, encoding);
     Session session;
     if (!ReadsWordList(r)) return job(session, out);
-    session.CreateLists();
     if (r.dictFile) {
         session.ReplaceWords(ReadDictFile(*r.dictFile));
     } else {

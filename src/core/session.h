@@ -19,12 +19,15 @@ namespace quorvel {
 
 class Session {
   public:
+    // A session is whole from the start: its twelve lists are there, the dictionary empty.
+    Session() { CreateLists(); }
+
     // The list in `slot`: 1 the dictionary, 2 to 12 the length groups. A slot outside 1 to 12, or
     // one whose list does not exist, is an error (std::logic_error).
     const WordList& operator[](int slot) const;
 
-    // Creates the twelve lists, the dictionary empty, as CreateWordLists does; lists already there
-    // are replaced.
+    // Creates the twelve lists anew, the dictionary empty, as CreateWordLists does (the window
+    // does so as it is created).
     void CreateLists();
     // Frees the twelve lists.
     void FreeLists() noexcept;

@@ -22,14 +22,8 @@ using support::ItemsOf;
 // A session with the built-in word list or with the lines of `text`.
 class Lists {
   public:
-    Lists() {
-        session_.CreateLists();
-        session_.LoadBuiltInWords(ProgramResources());
-    }
-    explicit Lists(std::string_view text) {
-        session_.CreateLists();
-        session_.ReplaceWords(text);
-    }
+    Lists() { session_.LoadBuiltInWords(ProgramResources()); }
+    explicit Lists(std::string_view text) { session_.ReplaceWords(text); }
     const WordList& operator[](int slot) const { return session_[slot]; }
 
     AnagramLists Find(std::string_view pool, bool byLastLetter = false) {

@@ -113,7 +113,6 @@ TEST_P(TextIntoWords, ByAWordListFileInEachEncoding) {
                                          {"UTF-16LE", Utf16(text, false)},
                                          {"UTF-16BE", Utf16(text, true)}}) {
         Session session;
-        session.CreateLists();
         session.ReplaceWords(DecodeWordListFile(file));
         EXPECT_EQ(ItemsOf(session[WordListSet::kDictionary]), GetParam().words) << encoding;
     }

@@ -21,10 +21,9 @@ std::string GroupThree(const std::string& words) {
     return grouped;
 }
 
-TEST(Session, CreatesTheTwelveListsAsTheProgramNeedsThem) {
+// A session is whole once made; freed, it has no lists until they are made again.
+TEST(Session, HasTheTwelveListsAsTheProgramNeedsThem) {
     Session session;
-    EXPECT_THROW((void)session[WordListSet::kDictionary], std::logic_error);
-    session.CreateLists();
     EXPECT_EQ(session[WordListSet::kDictionary].Count(), 0);
     EXPECT_FALSE(session[WordListSet::kDictionary].Sorted());
     for (int n = WordListSet::kFirstGroup; n <= WordListSet::kLastGroup; ++n) {
@@ -33,15 +32,17 @@ TEST(Session, CreatesTheTwelveListsAsTheProgramNeedsThem) {
     }
     EXPECT_EQ(session.FindAnagrams("TEA", false).total, "Total= 22");
     session.FreeLists();
+    EXPECT_THROW((void)session[WordListSet::kDictionary], std::logic_error);
     EXPECT_THROW((void)session[WordListSet::kLastGroup], std::logic_error);
     EXPECT_THROW(session.FindAnagrams("TEA", false), std::logic_error);
+    session.CreateLists();
+    EXPECT_EQ(session.FindAnagrams("TEA", false).total, "Total= 22");
 }
 
 // Whatever loads the dictionary makes the index of the new words anew: the next run finds
 // them. A load that loads nothing leaves both as they were.
 TEST(Session, EveryLoadMakesTheIndexAnew) {
     Session session;
-    session.CreateLists();
     session.ReplaceWords("tea\neat\n");
     EXPECT_EQ(session.FindAnagrams("TEA", false).grouped, GroupThree("EAT\r\nTEA\r\n"));
 
@@ -64,9 +65,7 @@ TEST(Session, EveryLoadMakesTheIndexAnew) {
 // Two sessions share nothing: each finds in its own dictionary, and freeing one leaves the other.
 TEST(Session, KeepsItsListsToItself) {
     Session first, second;
-    first.CreateLists();
     first.ReplaceWords("tea\n");
-    second.CreateLists();
     second.ReplaceWords("eat\n");
     EXPECT_EQ(first.FindAnagrams("TEA", false).grouped, GroupThree("TEA\r\n"));
     EXPECT_EQ(second.FindAnagrams("TEA", false).grouped, GroupThree("EAT\r\n"));
@@ -78,7 +77,6 @@ TEST(Session, KeepsItsListsToItself) {
 // often as they were listed, and the finder and the word games see no others.
 TEST(Session, KeepsTheWordsUpToALevel) {
     Session session;
-    session.CreateLists();
     session.ReplaceWords("tea\neta\neat\nate\ntea\naardvark\nzyzzyva\n");
     session.KeepUpToLevel(20);
     const std::span<const std::string> items = session[WordListSet::kDictionary].Items();
@@ -95,7 +93,6 @@ TEST(Session, KeepsTheWordsUpToALevel) {
 // in the same order and so the same saved text, the same index, the same levels.
 TEST(Session, BuiltInWordsAreWhatTheirTextLoadsInto) {
     Session session;
-    session.CreateLists();
     session.LoadBuiltInWords(ProgramResources());
     WordList loaded;
     ReplaceWords(loaded, BuiltInWordsText(ProgramResources()));
@@ -119,7 +116,6 @@ TEST(Session, BuiltInWordsAreWhatTheirTextLoadsInto) {
 // after, and so does one over a loaded list.
 TEST(Session, SearchesTheBuiltInWordsAsTheirItems) {
     Session session;
-    session.CreateLists();
     session.LoadBuiltInWords(ProgramResources());
     const auto searches = {WordSearch::Pattern("???????MENT"),
                            WordSearch::Fragment("MENTS", FragmentKind::EndsWith),
