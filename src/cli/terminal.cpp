@@ -8,8 +8,8 @@
 #include <cerrno>
 #include <clocale>
 #include <cstring>
-#include <cwchar>
 #include <optional>
+#include <utility>
 
 #include "text_encoding.h"
 
@@ -18,30 +18,6 @@ namespace {
 
 // What the buffer gathers before it is written: as much as a pipe holds.
 constexpr std::size_t kBufferSize = std::size_t{1} << 16;
-
-// `bytes` read as the locale's multibyte text (UTF-8 here) into UTF-16 units, or nothing when they
-// are not valid in it. The C library decodes; a character beyond U+FFFF is a surrogate pair.
-std::optional<std::u16string> Utf16Units(std::string_view bytes) {
-    static_assert(sizeof(wchar_t) == 4, "wide characters are Unicode code points");
-    std::u16string units;
-    std::mbstate_t state{};
-    for (std::size_t at = 0; at < bytes.size();) {
-        wchar_t c = 0;
-        const std::size_t used = std::mbrtowc(&c, bytes.data() + at, bytes.size() - at, &state);
-        if (used == static_cast<std::size_t>(-1) || used == static_cast<std::size_t>(-2)) {
-            return std::nullopt;
-        }
-        const auto code = static_cast<char32_t>(c);
-        if (code > 0xFFFF) {
-            units += static_cast<char16_t>(0xD800 + ((code - 0x10000) >> 10));
-            units += static_cast<char16_t>(0xDC00 + ((code - 0x10000) & 0x3FF));
-        } else {
-            units += static_cast<char16_t>(code);
-        }
-        at += used == 0 ? 1 : used;  // 0 for a NUL, which takes one byte
-    }
-    return units;
-}
 
 // Appends Latin-1 `text` to `out` as UTF-8: a character below 80 hex is its own byte, the others
 // two bytes.
@@ -67,8 +43,10 @@ TerminalEncoding AdoptLocaleEncoding() {
 
 std::string ArgumentText(std::string_view argument, TerminalEncoding encoding) {
     if (encoding == TerminalEncoding::Bytes) return std::string(argument);
-    const std::optional<std::u16string> units = Utf16Units(argument);
-    return units ? SingleByteText(*units) : std::string(argument);
+    // The core's own UTF-8 decoder, the one that reads word list files; bytes that are not UTF-8
+    // stay as they are.
+    std::optional<std::string> text = Utf8Text(argument);
+    return text ? std::move(*text) : std::string(argument);
 }
 
 Output::Output(int descriptor, TerminalEncoding encoding)

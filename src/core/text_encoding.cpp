@@ -214,6 +214,10 @@ std::string DecodeWordListFile(std::string_view bytes) {
     return std::string(bytes);
 }
 
+std::optional<std::string> Utf8Text(std::string_view bytes) {
+    return ComposeUtf8(bytes);
+}
+
 std::optional<Utf16Order> Utf16ByZeroBytes(std::string_view bytes) {
     const std::string_view head = bytes.substr(0, kFileHeadLength);
     std::size_t zeros[2] = {0, 0};  // on the first and on the second side of the units

@@ -18,6 +18,10 @@ namespace quorvel {
 //    dropped or guessed.
 std::string DecodeWordListFile(std::string_view bytes);
 
+// UTF-8 text, such as a command-line argument, each character as SingleByteText takes it; nothing
+// when `bytes` are not valid UTF-8.
+std::optional<std::string> Utf8Text(std::string_view bytes);
+
 // The kinds of UTF-16 by the order of a unit's two bytes.
 enum class Utf16Order { LittleEndian, BigEndian };
 

@@ -261,5 +261,17 @@ TEST(DecodeWordListFile, GivesTheLinesThatTheLoadTakes) {
     EXPECT_EQ(support::ItemsOf(dictionary), (support::Items{"CAF\xC9", "\xC9T\xC9"}));
 }
 
+// A command-line argument under a UTF-8 locale goes through the same decoder as a file: composed,
+// outside Latin-1 one "?", and nothing for bytes that are not UTF-8 (the caller keeps them).
+TEST(Utf8Text, DecodesAsAWordListFileIs) {
+    EXPECT_EQ(Utf8Text("e\xCC\x81t\xC3\xA9"), std::optional<std::string>("\xE9t\xE9"));
+    EXPECT_EQ(Utf8Text("a\xF0\x9F\x98\x80"
+                       "b\xE2\x82\xAC"),
+              std::optional<std::string>("a?b?"));
+    EXPECT_EQ(Utf8Text(""), std::optional<std::string>(""));
+    EXPECT_EQ(Utf8Text("caf\xE9"), std::nullopt);
+    EXPECT_EQ(Utf8Text("\xED\xA0\x80"), std::nullopt);  // a surrogate is not UTF-8
+}
+
 }  // namespace
 }  // namespace quorvel
