@@ -14,112 +14,11 @@
 #include "session.h"
 #include "terminal.h"
 #include "text_encoding.h"
+#include "usage.h"
 
 namespace {
 
 using namespace quorvel;
-
-constexpr std::string_view kUsage = R"(Usage: quorvel-find [--dict FILE] COMMAND ARGUMENTS
-
-Commands:
-  anagram POOL [--by-last-letter] [--flowed]
-      Every word of 2 to 12 letters that can be spelled from the letters of POOL, each used at
-      most as often as it occurs there, in eleven groups by length, then the total line
-      ("Total= " and the number of lines listed, headers and empty lines included).
-      Only the first 25 characters of POOL count; the rest are dropped, as in the window.
-      --by-last-letter  order each group by last letter, then first letter
-      --flowed          print each group as one paragraph instead of one word a line
-  pattern PATTERN
-      Every word as long as PATTERN that agrees with it wherever PATTERN does not hold "?",
-      then "Total=" and the count.
-  fragment FRAGMENT (--ends | --inside | --starts)
-      Every word that ends with FRAGMENT (--ends), holds it but does not begin with it
-      (--inside), or begins with it and goes on (--starts), then "Total=" and the count.
-  words [--show-level]
-      The dictionary in word order, one word a line.
-      --show-level  follow each word by a tab and its level (see --level), or "-" for none
-  spell POOL [--blanks] [--all] [--contains LETTERS] [--min N] [--max N] [--pattern PATTERN]
-        [--count]
-      Every word that can be spelled from the characters of POOL, each used at most as often as
-      it occurs there; one a line, longest first, then in word order. POOL holds at most 255
-      characters, all of which count.
-      --blanks             each "?" of POOL is a blank that stands for any one character;
-                           the other characters of POOL cover a word from its start, blanks
-                           the rest, and what blanks cover prints in lower case (AB?: BAa)
-      --all                only words that use every character of POOL (with --pattern:
-                           whose squares to fill take every character of POOL)
-      --contains LETTERS   only words that hold every character of LETTERS, as often as there
-      --min N, --max N     only words of N characters or more, or N or fewer (1 to 255;
-                           defaults 2 and 25)
-      --pattern PATTERN    only words that the crossword pattern PATTERN matches (see match);
-                           its letters, digits, apostrophes and hyphens are on the board
-                           already: only its other squares and what its "*" cover are
-                           spelled from POOL
-      --count              print only the number of words
-  match PATTERN [--min N] [--max N] [--count]
-      Every word that the crossword pattern PATTERN matches whole, in word order, then "Total="
-      and the count. In PATTERN, upper or lower case alike:
-        A-Z 0-9 ' -  itself (an accented letter too)    ?    any one character
-        *            any run of characters, none too    @    a vowel: A E I O U
-        [ABC]        one of these characters            #    a letter A to Z but a vowel
-        [^ABC]       any one character but these
-      Examples: C*T*N, [AEIOU]?[^AEIOU]*ING, @#@#@#@ (quote them for the shell).
-      --min N, --max N     only words of N characters or more, or N or fewer (1 to 255)
-      --count              print only the number of words
-  phrase LETTERS [--max-words N] [--min-length N] [--contains WORDS] [--limit N]
-      Every way to write all the letters of LETTERS (at most 255; other characters are passed
-      over) as dictionary words, a word as often as the letters allow; one anagram a line, its
-      words in word order, each set of words once. They print as they are found; when
-      standard error is a terminal, a search that runs for more than a second shows there
-      how many words it has tried and anagrams found, on one line cleared at the end.
-      --max-words N        at most N words (1 to 255; default 3)
-      --min-length N       words of at least N letters (1 to 255; default 2)
-      --contains WORDS     only anagrams that hold these dictionary words (blank-separated)
-      --limit N            stop after N anagrams
-  hooks WORD
-      The characters that make a dictionary word put before WORD, then those put after it, as
-      two lines: "before:" and "after:", each character after a blank.
-  define WORD... [--brief]
-      What each WORD means, from WordNet 3.0: a line with the word, then for each of its base
-      forms (GEESE: GOOSE; RUNNING: RUNNING and RUN) and parts of speech (noun, verb, adjective,
-      adverb) a line with the two, then its numbered senses, the most used first, one a line:
-      the gloss, its examples in double quotes, then "also:" and the sense's other words.
-      A word WordNet does not know is told on standard error; the others are still written.
-      WordNet's data (the Debian package wordnet-base) is looked for in WNSEARCHDIR when it is
-      set, else in /usr/share/wordnet. define reads no word list.
-      --brief              one line a word: the word, a tab, the gloss of its first sense
-
-Options:
-  --dict FILE   use the lines of FILE as the dictionary instead of the built-in word list
-                ("-" reads standard input); they are upper-cased (the Latin-1 letters, accented
-                ones too) and sorted, as when the window loads from the clipboard. A file
-                larger than 1 GiB, or one with a NUL byte in its first 64 KiB that is not
-                UTF-16, is refused (status 1); a file without words is searched all the same,
-                with a word on standard error
-  --level N     search only the words of level N or below, as if the dictionary held no
-                others (N one of 10, 20, 35, 40 and 50; any command but define). A word's
-                level is how common it is, after SCOWL: 10 the commonest words, 20 and 35
-                common ones, 40 and 50 rarer ones up to those of a standard desk dictionary.
-                A word of a --dict file takes the level of the same built-in word; a word
-                with none is left out
-  -h, --help    show this text
-  --version     show the version
-  --            end of options: what follows is an argument even if it begins with "-"
-
-An option's value may also follow its name after "=": --dict=FILE, --min=3.
-
-POOL, PATTERN, FRAGMENT, LETTERS, WORDS and WORD are upper-cased as the window's fields show
-them; the PATTERN of the pattern command and FRAGMENT need at least two characters.
-
-Encodings: the arguments and the output follow the locale (LC_ALL, LC_CTYPE, LANG). Under a
-UTF-8 locale they are UTF-8, and a character of an argument outside Latin-1 counts as one "?";
-under any other locale bytes pass as they are. A --dict file is read as UTF-16 if it begins with
-a byte-order mark or its zero bytes show it, as UTF-8 if it is valid UTF-8, and as Latin-1
-otherwise.
-
-Exit status: 0 done, 1 a file could not be read, the output not written, a word had no
-definition or WordNet's data is missing, 2 bad use.
-)";
 
 // The text of a word list file, or of standard input for "-", in the program's single bytes. A
 // list without words is searched all the same (it finds nothing), but a word said about it

@@ -1,0 +1,65 @@
+// quorvel-find's usage text and manual page say the numbers that the rules hold: a limit changed in
+// the core shows here until both texts follow it.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "dictionary.h"
+#include "file_bytes.h"
+#include "query_rules.h"
+#include "usage.h"
+
+namespace quorvel {
+namespace {
+
+std::string N(std::size_t n) {
+    return std::to_string(n);
+}
+
+// What both texts must say, each phrase built from the rule it states.
+std::vector<std::string> RulePhrases() {
+    return {
+        N(WordListSet::kFirstGroup) + " to " + N(WordListSet::kLastGroup) + " letters",
+        "first " + N(kLetterPoolLimit) + " characters",
+        "at most " + N(kSpellTextLimit),
+        "1 to " + N(kSpellTextLimit),
+        "1 to " + N(kPhraseLetterLimit),
+        N(kFileSizeLimit >> 30) + " GiB",
+        N(kFileHeadLength >> 10) + " KiB",
+    };
+}
+
+std::string ManualPage() {
+    std::ifstream file(QUORVEL_MAN_PAGE);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+TEST(UsageText, SaysTheNumbersOfTheRules) {
+    for (const std::string& phrase : RulePhrases())
+        EXPECT_NE(kUsage.find(phrase), std::string_view::npos) << phrase;
+    EXPECT_NE(
+        kUsage.find("defaults " + N(kSpellDefaultMinLength) + " and " + N(kSpellDefaultMaxLength)),
+        std::string_view::npos);
+    EXPECT_NE(kUsage.find("default " + N(kPhraseDefaultMaxWords) + ")"), std::string_view::npos);
+    EXPECT_NE(kUsage.find("default " + N(kPhraseDefaultMinLength) + ")"), std::string_view::npos);
+}
+
+TEST(ManualPage, SaysTheNumbersOfTheRules) {
+    const std::string page = ManualPage();
+    ASSERT_FALSE(page.empty()) << QUORVEL_MAN_PAGE;
+    for (const std::string& phrase : RulePhrases())
+        EXPECT_NE(page.find(phrase), std::string::npos) << phrase;
+    EXPECT_NE(
+        page.find("by default " + N(kSpellDefaultMinLength) + " and " + N(kSpellDefaultMaxLength)),
+        std::string::npos);
+    EXPECT_NE(page.find("by default " + N(kPhraseDefaultMaxWords) + "."), std::string::npos);
+    EXPECT_NE(page.find("by default " + N(kPhraseDefaultMinLength) + "."), std::string::npos);
+}
+
+}  // namespace
+}  // namespace quorvel
