@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "case_names.h"
 #include "nfc_tables.h"
 #include "text_encoding.h"
 
@@ -154,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
         TrickyCase{"ReplacementCharacter", U"\uFFFD \uFFFD\u0301 \uFEFF"},
         TrickyCase{"LongRunOfMarks",
                    U"a\u0301\u0323\u0302\u0316\u0327\u0300\u0328\u0331\u0308\u0304\u0306"}),
-    [](const auto& info) { return info.param.name; });
+    support::ByCaseName());
 
 // Every character alone, after a letter, and followed by marks that compose with many letters:
 // whatever the tables leave out or hold wrong shows here.

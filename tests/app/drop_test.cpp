@@ -27,6 +27,7 @@
 #include <string_view>
 #include <vector>
 
+#include "case_names.h"
 #include "dictionary.h"
 #include "file_bytes.h"
 #include "list_items.h"
@@ -153,9 +154,7 @@ struct FileCase {
     QString patternFound;  // what the pattern CAF? then lists
 };
 
-void PrintTo(const FileCase& c, std::ostream* os) {
-    *os << c.name;
-}
+using support::PrintTo;
 
 class DroppedFile : public Drop, public ::testing::WithParamInterface<FileCase> {};
 
@@ -205,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
                                Utf16LittleEndian(u"loop\npool\npolo\ncaf\u00e9\n\u0153uvre\n"),
                                {"?UVRE", "CAF\xC9", "LOOP", "POLO", "POOL"},
                                QStringLiteral("CAF\u00c9\n")}),
-    [](const auto& info) { return std::string(info.param.name); });
+    support::ByCaseName());
 
 // A file is taken wherever it is dropped, on either page: over a label, a button or a box, and over
 // the edit fields and text boxes, whose own drops are text (a field keeps its letters).
@@ -239,10 +238,6 @@ struct RefusedCase {
     // What is dragged, made from the test's folder and a file in it.
     std::function<std::unique_ptr<QMimeData>(const QString& folder, const QString& file)> data;
 };
-
-void PrintTo(const RefusedCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class RefusedDrag : public Drop, public ::testing::WithParamInterface<RefusedCase> {};
 
@@ -282,7 +277,7 @@ INSTANTIATE_TEST_SUITE_P(
                         return FilesData({QUrl::fromLocalFile(file),
                                           QUrl(QStringLiteral("https://example.org/words.txt"))});
                     }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    support::ByCaseName());
 
 // The window only reads the file: a drag that offers to move it, and not to copy it, is refused, so
 // that the program it comes from never takes it away.

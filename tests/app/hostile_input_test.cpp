@@ -11,6 +11,7 @@
 #include <QTest>
 #include <random>
 
+#include "case_names.h"
 #include "dictionary.h"
 #include "line_splits.h"
 #include "list_items.h"
@@ -73,8 +74,7 @@ TEST_P(HostileInputLines, SplitThroughQtsClipboard) {
 }
 
 INSTANTIATE_TEST_SUITE_P(LineBreaks, HostileInputLines,
-                         ::testing::ValuesIn(support::LineSplitCases()),
-                         [](const auto& info) { return info.param.name; });
+                         ::testing::ValuesIn(support::LineSplitCases()), support::ByCaseName());
 
 TEST_F(HostileInput, OneLineOfTenMegabytes) {
     const std::string line(10'000'000, 'w');

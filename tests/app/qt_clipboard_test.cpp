@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "case_names.h"
 #include "dictionary.h"
 #include "latin1_text.h"
 #include "list_items.h"
@@ -29,9 +30,7 @@ struct ReadCase {
     std::string latin1;  // what the program reads
 };
 
-void PrintTo(const ReadCase& c, std::ostream* os) {
-    *os << c.name;
-}
+using support::PrintTo;
 
 class ReadsLatin1 : public ::testing::TestWithParam<ReadCase> {};
 
@@ -63,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadCase{"Chinese", "\u4e2d\u6587\r\n", "??\r\n"},
                       ReadCase{"EuroSignIsOutsideLatin1", "\u20ac5", "?5"},
                       ReadCase{"NulEndsTheText", std::string("ab\0cd", 5), "ab"}),
-    [](const auto& info) { return info.param.name; });
+    support::ByCaseName());
 
 TEST(ToLatin1, LoneSurrogateIsOneQuestionMark) {
     const QChar high(char16_t{0xD83D});

@@ -27,6 +27,7 @@
 #include <utility>
 #include <vector>
 
+#include "case_names.h"
 #include "dialogs.h"
 #include "form_main.h"
 #include "latin1_text.h"
@@ -147,9 +148,7 @@ struct KeyCase {
     const char* fragmentField;  // Edit3 after the key, from empty
 };
 
-void PrintTo(const KeyCase& c, std::ostream* os) {
-    *os << c.name;
-}
+using support::PrintTo;
 
 class KeyFilter : public Window, public ::testing::WithParamInterface<KeyCase> {};
 
@@ -183,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"Apostrophe", {Qt::Key_Apostrophe, kNone, u"'"}, "'", "'"},
                       KeyCase{"Enter", {Qt::Key_Return, kNone, u"\r"}, "", ""},
                       KeyCase{"Escape", {Qt::Key_Escape, kNone, u"\x1b"}, "", ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    support::ByCaseName());
 
 // The Latin-1 letters pass, shown as their capitals, so that a French or German list can be
 // searched by typing; the two signs among them do not, nor does a letter without a Latin-1
@@ -200,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"MultiplicationSign", {Qt::Key_multiply, kNone, u"\u00d7"}, "", ""},
         KeyCase{"DivisionSign", {Qt::Key_division, kNone, u"\u00f7"}, "", ""},
         KeyCase{"InvertedQuestionMark", {Qt::Key_questiondown, kNone, u"\u00bf"}, "", ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    support::ByCaseName());
 
 // Whatever modifier produced a character, the filter judges it: Alt and Super with a digit or a
 // sign type nothing, with a letter they type the letter.
@@ -222,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"AltGrAe", {Qt::Key_AE, kAltGr, u"\u00e6"}, "\xc6", "\xc6"},
         KeyCase{"CtrlDigit", {Qt::Key_1, Qt::ControlModifier, u"1"}, "", ""},
         KeyCase{"CtrlAltLetter", {Qt::Key_A, Qt::ControlModifier | kAlt, u"\x01"}, "", ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    support::ByCaseName());
 
 // Ctrl+Backspace types 127, which is refused: the previous word stays. Backspace alone types 8.
 TEST_F(Window, CtrlBackspaceDeletesNothingAndBackspaceOneCharacter) {
@@ -337,10 +336,6 @@ struct UndoCase {
     std::vector<std::pair<Entry, const char*>> entries;  // in this order, into a field holding QQ
     std::vector<const char*> undone;                     // the field after each Ctrl+Z, back to QQ
 };
-
-void PrintTo(const UndoCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class Undo : public Window, public ::testing::WithParamInterface<std::tuple<UndoCase, bool>> {
   protected:
@@ -872,7 +867,7 @@ TEST_P(LoadButton, SplitsTheClipboardsTextIntoWords) {
 }
 
 INSTANTIATE_TEST_SUITE_P(LineBreaks, LoadButton, ::testing::ValuesIn(support::LineSplitCases()),
-                         [](const auto& info) { return info.param.name; });
+                         support::ByCaseName());
 
 TEST_F(Window, LoadWithoutTextOnTheClipboardDoesNothing) {
     ShowPage(kWordSearchPage);

@@ -21,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+#include "case_names.h"
 #include "window_fixture.h"
 #include "word_games_page.h"
 
@@ -136,9 +137,7 @@ struct SearchCase {
     const char* count;
 };
 
-void PrintTo(const SearchCase& c, std::ostream* out) {
-    *out << c.name;
-}
+using support::PrintTo;
 
 class WordGamesSearch : public WordGames, public ::testing::WithParamInterface<SearchCase> {};
 
@@ -235,7 +234,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "3 words"},
         SearchCase{"Hooks", "hooksMode", "cat", {}, "CATS SCAT", "2 hooks"},
         SearchCase{"HooksOnBothSides", "hooksMode", "at", {}, "ATE CAT EAT", "3 hooks"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    support::ByCaseName());
 
 // Over the built-in list, whose words carry their levels: each choice of "Words:" shows the rows
 // of "All" whose level is that one or below, in every mode.

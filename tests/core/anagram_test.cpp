@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "anagram.h"
+#include "case_names.h"
 #include "dictionary.h"
 #include "finder_agreement.h"
 #include "list_items.h"
@@ -151,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
         // it is filed as itself.
         FixtureCase{"DigitFirst", "A1", false, "1A\r\n" + Grouped({})},
         FixtureCase{"HeaderAsAWord", "3) ", true, Grouped({{3, {"3) "}}})}),
-    [](const auto& info) { return info.param.name; });
+    support::ByCaseName());
 
 TEST(AnagramFinder, LeavesTheGroupsAsARunLeavesThem) {
     Lists lists(kTraps);

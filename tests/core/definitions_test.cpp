@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "case_names.h"
 #include "definitions.h"
 
 namespace quorvel {
@@ -104,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
         LookupCase{"RuleToAWordNotThere", "ZEBRAING", ""},
         LookupCase{"LongerThanAnyWord", std::string(300, 'A'), ""},
         LookupCase{"ControlCharacter", "DOG\nS", ""}, LookupCase{"Latin1Letters", "\xC9T\xC9", ""}),
-    [](const auto& info) { return info.param.name; });
+    support::ByCaseName());
 
 TEST(FixtureSenses, GlossExamplesAndSynonymsOfEachSense) {
     Definitions definitions(kFixture);
@@ -251,7 +252,7 @@ INSTANTIATE_TEST_SUITE_P(
         LookupCase{"RuleEstToE", "LARGEST", "LARGE adjective"},
         LookupCase{"FourParts", "WELL", "WELL noun, WELL verb, WELL adjective, WELL adverb"},
         LookupCase{"NotAWord", "THE", ""}),
-    [](const auto& info) { return info.param.name; });
+    support::ByCaseName());
 
 TEST(InstalledSenses, GooseIsABird) {
     if (!fs::exists(kInstalled + "/index.noun")) GTEST_SKIP() << "WordNet is not installed";

@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 
+#include "case_names.h"
 #include "hooks.h"
 #include "small_dictionary.h"
 #include "word_index.h"
@@ -47,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(Words, HooksTable,
                                            HooksCase{"LongestWordHasNone", "SCAT", "", ""},
                                            HooksCase{"NoneAtAll", "XYZ", "", ""},
                                            HooksCase{"EmptyWord", "", "", ""}),
-                         [](const auto& info) { return info.param.name; });
+                         support::ByCaseName());
 
 }  // namespace
 }  // namespace quorvel

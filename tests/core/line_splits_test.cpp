@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "case_names.h"
 #include "dictionary.h"
 #include "fake_clipboard.h"
 #include "line_splits.h"
@@ -22,7 +23,7 @@ namespace {
 using support::ItemsOf;
 using support::LineSplitCase;
 
-constexpr auto CaseName = [](const auto& info) { return info.param.name; };
+constexpr auto CaseName = support::ByCaseName();
 
 // --- Into a word list's lines, as they stand ----------------------------------------------------
 

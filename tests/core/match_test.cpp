@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "case_names.h"
 #include "match.h"
 #include "word_index.h"
 
@@ -41,9 +42,7 @@ struct MatchCase {
     Words expected;
 };
 
-void PrintTo(const MatchCase& c, std::ostream* os) {
-    *os << c.name;
-}
+using support::PrintTo;
 
 class MatchOnSmallList : public ::testing::TestWithParam<MatchCase> {};
 
@@ -89,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
         MatchCase{"AccentedLetterIsNoVowel", "@TUDE", {}},
         MatchCase{"AccentedLetterInASet", "[\xC9\x45]T*", {"\xC9TUDE"}},
         MatchCase{"EmptyPatternFindsNoWord", "", {}}),
-    [](const auto& info) { return info.param.name; });
+    support::ByCaseName());
 
 struct ErrorCase {
     std::string name;
@@ -97,10 +96,6 @@ struct ErrorCase {
     std::size_t offset;
     std::string message;
 };
-
-void PrintTo(const ErrorCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class MalformedPattern : public ::testing::TestWithParam<ErrorCase> {};
 
@@ -134,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "A\xD7"
                   "B",
                   1, "character 2 is not in the pattern language"}),
-    [](const auto& info) { return info.param.name; });
+    support::ByCaseName());
 
 TEST(Match, LengthBoundsComeFromThePattern) {
     const CrosswordPattern fixed = CrosswordPattern::Compile("C?[AB]@#");

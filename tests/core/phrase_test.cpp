@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "case_names.h"
 #include "dictionary.h"
 #include "phrase.h"
 #include "small_dictionary.h"
@@ -100,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
              {{"AT", "AT"}, {"AT", "TA"}, {"TA", "TA"}}),
         Case("NoLettersNoAnagrams", "- !", 3, 1, {}), Case("NoAnagram", "XYZ", 3, 1, {}),
         Case("NoWordsAllowed", "AT", 0, 1, {})),
-    [](const auto& info) { return info.param.name; });
+    support::ByCaseName());
 
 // X, held by the fewest words, is the letter each search step covers first; both words of the one
 // anagram hold it, so the search meets it from either: it must give it once.

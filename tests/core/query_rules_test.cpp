@@ -1,6 +1,7 @@
 // The rules both front ends follow: the total lines, the upper case of what is typed, and the LF
 // line ends of quorvel-find.
 #include "query_rules.h"
+#include "case_names.h"
 
 #include <gtest/gtest.h>
 
@@ -23,9 +24,7 @@ struct CaseCase {
     unsigned char capital;  // the same as `small` where it has none in Latin-1
 };
 
-void PrintTo(const CaseCase& c, std::ostream* os) {
-    *os << c.name;
-}
+using support::PrintTo;
 
 class UpperCaseLatin1Of : public ::testing::TestWithParam<CaseCase> {};
 
@@ -43,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CaseCase{"AeLigature", 0xE6, 0xC6}, CaseCase{"Thorn", 0xFE, 0xDE},
                       CaseCase{"DivisionSign", 0xF7, 0xF7}, CaseCase{"SharpS", 0xDF, 0xDF},
                       CaseCase{"YWithDiaeresis", 0xFF, 0xFF}, CaseCase{"Micro", 0xB5, 0xB5}),
-    [](const auto& info) { return info.param.name; });
+    support::ByCaseName());
 
 // The loads' fast form gives each byte the capital the rule gives it.
 TEST(UpperCaseLatin1, InPlaceAgreesWithTheRuleOnEveryByte) {
@@ -70,10 +69,6 @@ struct LineEndCase {
     std::string expected;
 };
 
-void PrintTo(const LineEndCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
 class WithLfLineEndsOf : public ::testing::TestWithParam<LineEndCase> {};
 
 TEST_P(WithLfLineEndsOf, TurnsEachCrLfIntoLf) {
@@ -88,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, WithLfLineEndsOf,
                                            LineEndCase{"CrBeforeCrLf", "A\r\r\nB", "A\r\nB"},
                                            LineEndCase{"LfCrKept", "A\n\rB", "A\n\rB"},
                                            LineEndCase{"Empty", "", ""}),
-                         [](const auto& info) { return info.param.name; });
+                         support::ByCaseName());
 
 }  // namespace
 }  // namespace quorvel

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "case_names.h"
 #include "small_dictionary.h"
 #include "spell.h"
 #include "word_index.h"
@@ -133,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case("HyphenNeedsATile", "CROSSBUN", {"CROSSBUN"}),
         WithBlanks(Case("BlankCoversAHyphen", "CROSSBUN?", {"CROSS-BUN", "CROSSBUN", "NaB", "aB"})),
         Case("EmptyPool", "", {})),
-    [](const auto& info) { return info.param.name; });
+    support::ByCaseName());
 
 TEST(Spell, WordIsTheDictionarysAndShownMarksTheBlanks) {
     const WordIndex index(fakes::SmallDictionary("BAA\n\xC9TE\n"));

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "case_names.h"
 #include "dictionary.h"
 #include "list_items.h"
 #include "text_encoding.h"
@@ -22,9 +23,7 @@ struct FileCase {
     std::string text;   // the single-byte text read from it
 };
 
-void PrintTo(const FileCase& c, std::ostream* os) {
-    *os << c.name;
-}
+using support::PrintTo;
 
 class DecodesWordListFile : public ::testing::TestWithParam<FileCase> {};
 
@@ -127,17 +126,13 @@ INSTANTIATE_TEST_SUITE_P(
         // Without its mark UTF-16 is told by its zero bytes, two at least.
         FileCase{"Utf16WithoutMark", "c\0a\0"s, "ca"},
         FileCase{"OneZeroTellsNothing", "c\0"s, "c\0"s}),
-    [](const auto& info) { return info.param.name; });
+    support::ByCaseName());
 
 struct ComposeCase {
     std::string name;
     std::u32string text;
     std::u32string composed;
 };
-
-void PrintTo(const ComposeCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class ComposesCanonically : public ::testing::TestWithParam<ComposeCase> {};
 
@@ -174,17 +169,13 @@ INSTANTIATE_TEST_SUITE_P(
         ComposeCase{"SurrogateStays", std::u32string{0xD800, U'\u0301'},
                     std::u32string{0xD800, U'\u0301'}},
         ComposeCase{"ReplacementCharacterStays", U"\uFFFD\u0301", U"\uFFFD\u0301"}),
-    [](const auto& info) { return info.param.name; });
+    support::ByCaseName());
 
 struct SingleByteCase {
     std::string name;
     std::u16string text;
     std::string bytes;
 };
-
-void PrintTo(const SingleByteCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class TakesUnicodeText : public ::testing::TestWithParam<SingleByteCase> {};
 
@@ -215,17 +206,13 @@ INSTANTIATE_TEST_SUITE_P(
         SingleByteCase{"LoneSurrogateThenMark", std::u16string{0xD83D, 0x301, u'e', 0x301},
                        "??\xE9"},
         SingleByteCase{"ReplacementCharacter", u"\uFFFD", "?"}),
-    [](const auto& info) { return info.param.name; });
+    support::ByCaseName());
 
 struct TextCase {
     const char* name;
     std::string head;
     bool text;
 };
-
-void PrintTo(const TextCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class TellsTextFiles : public ::testing::TestWithParam<TextCase> {};
 
@@ -247,7 +234,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x03\0>\0"s,
                                false},
                       TextCase{"Zeros", std::string(64, '\0'), false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    support::ByCaseName());
 
 // A file goes on to the load as the clipboard's text does: split, upper-cased, sorted.
 TEST(DecodeWordListFile, GivesTheLinesThatTheLoadTakes) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "case_names.h"
 #include "dictionary.h"
 #include "word_search.h"
 
@@ -63,9 +64,7 @@ struct PatternCase {
     std::optional<Words> expected;  // nothing: not run
 };
 
-void PrintTo(const PatternCase& c, std::ostream* os) {
-    *os << c.name;
-}
+using support::PrintTo;
 
 class PatternSearchOnTraps : public ::testing::TestWithParam<PatternCase> {};
 
@@ -96,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   Words{kLongCut}},
                       // what follows the 255th character of a pattern plays no part
                       PatternCase{"LongPatternTailIgnored", kLongCut + "XYZ", Words{kLongCut}}),
-    [](const auto& info) { return info.param.name; });
+    support::ByCaseName());
 
 // --- Fragment search ----------------------------------------------------------------------------
 
@@ -106,10 +105,6 @@ struct FragmentCase {
     std::optional<FragmentKind> kind;  // nothing: no radio item checked
     std::optional<Words> expected;     // nothing: not run
 };
-
-void PrintTo(const FragmentCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class FragmentSearchOnTraps : public ::testing::TestWithParam<FragmentCase> {};
 
@@ -139,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
         // a fragment cut to 255 that equals the long entry's first 255
         FragmentCase{"LongFragmentCutTo255", kLong, FragmentKind::EndsWith, Words{kLongCut}},
         FragmentCase{"LongFragmentDoesNotGoOn", kLong, FragmentKind::BeginsWith, Words{}}),
-    [](const auto& info) { return info.param.name; });
+    support::ByCaseName());
 
 // A search is made before there is a dictionary to run it over (quorvel-find reads its word list
 // only for a search that runs), and keeps its own copy of the text it was made of.
@@ -180,10 +175,6 @@ struct AnchorCase {
     std::size_t count;
     Words first;  // the first words found, in order
 };
-
-void PrintTo(const AnchorCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class WordSearchOnBuiltInList : public ::testing::TestWithParam<AnchorCase> {};
 
@@ -226,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "REASSESSMENTS"}},
         AnchorCase{
             "AssessBeginsWith", "ASSESS", FragmentKind::BeginsWith, 7, {"ASSESSED", "ASSESSES"}}),
-    [](const auto& info) { return info.param.name; });
+    support::ByCaseName());
 
 }  // namespace
 }  // namespace quorvel
