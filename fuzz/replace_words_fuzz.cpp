@@ -1,5 +1,6 @@
 // The clipboard's load path from raw bytes: ReplaceWords against a plain model (the lines up to the
-// first NUL, a to z upper-cased); the dictionary must then hold exactly those items, sorted.
+// first NUL, upper-cased as the fields are: a to z, and the accented small letters from E0 to FE
+// but the division sign F7); the dictionary must then hold exactly those items, sorted.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -19,7 +20,9 @@ Items Model(std::string_view text) {
     Items items = PlainLines(text);
     for (std::string& item : items) {
         for (char& c : item) {
-            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+            const auto b = static_cast<unsigned char>(c);
+            if ((b >= 'a' && b <= 'z') || (b >= 0xE0 && b <= 0xFE && b != 0xF7))
+                c = static_cast<char>(b - 32);
         }
     }
     return items;
