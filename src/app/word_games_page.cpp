@@ -121,7 +121,7 @@ WordGamesPage::WordGamesPage(const Session& session, Dialogs& dialogs, Clipboard
       clipboard_(clipboard),
       words_(session),
       wordListFolder_(QLatin1String(kWordListFolder)),
-      builtInCount_(session[WordListSet::kDictionary].Count()),
+      builtInCount_(session.WordCount()),
       sourceCount_(builtInCount_) {
     setObjectName(QStringLiteral("wordGamesPage"));
     model_ = new WordResultsModel(this);
@@ -622,7 +622,7 @@ void WordGamesPage::WordListReplaced(WordListSource source, const QString& file)
     words_.Forget();
     source_ = source;
     sourceFile_ = file;
-    sourceCount_ = session_[WordListSet::kDictionary].Count();
+    sourceCount_ = session_.WordCount();
     if (source == WordListSource::BuiltIn) builtInCount_ = sourceCount_;
     ShowWordListChosen();
     Search();

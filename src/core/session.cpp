@@ -59,6 +59,12 @@ const WordList& Session::operator[](int slot) const {
     return list;
 }
 
+std::size_t Session::WordCount() const {
+    // The built-in list holds each word once, so its index counts its items.
+    if (builtInPending_) return index_.Count();
+    return static_cast<std::size_t>(lists_[WordListSet::kDictionary].Count());
+}
+
 WordsFound Session::Search(const WordSearch& search) const {
     // The built-in words are searched where the build put them, without making them items.
     if (builtInPending_) return search.RunOverLines(PreparedBuiltInWords().text);

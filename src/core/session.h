@@ -4,6 +4,7 @@
 // storage serves from run to run.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -51,6 +52,9 @@ class Session {
 
     // The index of the dictionary's words, for the word games; valid until the next load.
     const WordIndex& Index() const { return index_; }
+    // How many items the dictionary holds, without making the built-in words items (a window
+    // that shows the number at start would otherwise pay for them there).
+    std::size_t WordCount() const;
 
     // One run of the anagram finder over the dictionary (see FindAnagrams): the length groups
     // filled, and the three texts, valid until the next run.
