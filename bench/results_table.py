@@ -88,6 +88,8 @@ def peak_megabytes(out, name):
 
 
 def ms(v):
+    if v < 0.01:
+        return f"{v * 1000:.2f} µs"
     return f"{v:.3f} ms" if v < 1 else f"{v:.1f} ms"
 
 
@@ -171,8 +173,12 @@ def startup_row(t, out):
 
 
 def load_rows(t, core, clip, fifty):
+    v = core["LoadBuiltInSessionBench"]
+    t.row("The built-in dictionary ready, as a window or quorvel-find starts", ms(v),
+          ("builtin_dictionary_ready", v))
     v = core["LoadBuiltInBench"]
-    t.row("LoadBuiltInWords", ms(v), ("load_builtin_words", v))
+    t.row("LoadBuiltInWords (the built-in words made into a list's items)", ms(v),
+          ("load_builtin_words", v))
     v = clip["LoadBigList"]
     t.row("Clipboard load of wbritish-insane (with the finder's summary)", ms(v),
           ("clipboard_load_big_list", v))
@@ -258,14 +264,20 @@ def games_process_rows(t, out):
 
 def process_rows(t, out):
     proc = hyper(out, "processes.json")
-    for key, label in (("thursday", "THURSDAY"), ("twenty", "20 letters")):
-        f, a, w = proc[f"find_{key}"], proc[f"an_{key}"], proc[f"wordplay_{key}"]
-        t.row(f"quorvel-find anagram {label} (process)",
-              f"{ms(f)}; an -w {ms(a)} ({f / a:.3f}x); wordplay {ms(w)}",
-              (f"find_process_{key}_vs_an", f / a), (f"find_process_{key}_vs_wordplay", f / w))
+    empty = proc["empty"]
+    f, a, w = proc["find_thursday"], proc["an_thursday"], proc["wordplay_thursday"]
+    t.row("quorvel-find anagram THURSDAY (process)",
+          f"{ms(f)}; an empty static program {ms(empty)} ({f / empty:.2f}x); "
+          f"an -w {ms(a)} ({f / a:.3f}x); wordplay {ms(w)}",
+          ("find_process_thursday_vs_empty", f / empty), ("find_process_thursday_vs_an", f / a),
+          ("find_process_thursday_vs_wordplay", f / w))
+    f, a, w = proc["find_twenty"], proc["an_twenty"], proc["wordplay_twenty"]
+    t.row("quorvel-find anagram 20 letters (process)",
+          f"{ms(f)}; an -w {ms(a)} ({f / a:.3f}x); wordplay {ms(w)}",
+          ("find_process_twenty_vs_an", f / a), ("find_process_twenty_vs_wordplay", f / w))
     for kind, label in (("pattern", "pattern ???????MENT"), ("ends", "fragment MENTS --ends")):
         f, g = proc[f"find_{kind}"], proc[f"grep_{kind}"]
-        t.row(f"quorvel-find {label} (process)", f"{ms(f)}; grep {ms(g)} ({f / g:.2f}x)",
+        t.row(f"quorvel-find {label} (process)", f"{ms(f)}; grep -i {ms(g)} ({f / g:.2f}x)",
               (f"find_process_{kind}_vs_grep", f / g))
 
 
