@@ -8,6 +8,7 @@
 #include <string>
 
 #include "fuzz_support.h"
+#include "word_order.h"
 #include "wordlist.h"
 
 namespace {

@@ -9,6 +9,7 @@
 
 #include "dictionary.h"
 #include "fuzz_support.h"
+#include "word_order.h"
 #include "wordlist.h"
 
 namespace {

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "fuzz_support.h"
+#include "word_order.h"
 #include "wordlist.h"
 
 namespace {

@@ -1,14 +1,11 @@
-// WordList, the container that holds every list of words, with the word order that sorted lists
-// keep (CompareWords).
+// WordList, the container that holds every list of words; a sorted one keeps the word order
+// (word_order.h).
 #pragma once
 
-#include <cstdint>
-#include <cstring>
 #include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <vector>
 
 #include "big_blocks.h"
@@ -20,53 +17,6 @@ class WordListError : public std::runtime_error {
   public:
     using std::runtime_error::runtime_error;
 };
-
-// Word order: the English word sort with case ignored. Negative, zero or positive as `a` stands
-// before, level with or after `b`.
-//  - Letters sort A to Z, case ignored; Latin-1 accented letters sort with their base letter
-//    (an unaccented letter first when the words differ only in accents), AE and SS ligatures as
-//    two letters.
-//  - Blanks, punctuation and symbols come before digits, digits before letters.
-//  - Hyphens and apostrophes are passed over at first, so CROSS-BUN sorts among the CROSSB...
-//    words; two texts that differ only in them are still not equal.
-//  - A text that is the beginning of a longer one comes first.
-// Two texts are equal exactly when they are the same once letters are upper-cased.
-int CompareWords(std::string_view a, std::string_view b);
-
-// Calls `line` for each line of `text`: CR LF, a lone CR and a lone LF each end a line, so LF CR
-// ends a line and then an empty one; a break at the very end makes no empty last line. A `line`
-// that returns a bool stops the walk by returning false.
-template <typename LineFn>
-void ForEachLine(std::string_view text, LineFn&& line) {
-    const char* const end = text.data() + text.size();
-    const char* start = text.data();
-    while (start < end) {
-        const char* stop = start;
-        // Eight bytes at a time while they hold no CR or LF (a word list is mostly short lines,
-        // and every load of one comes through here), then byte by byte.
-        constexpr std::uint64_t kOnes = 0x0101010101010101u;
-        constexpr std::uint64_t kHighs = 0x8080808080808080u;
-        while (end - stop >= 8) {
-            std::uint64_t v = 0;
-            std::memcpy(&v, stop, 8);
-            const std::uint64_t cr = v ^ (kOnes * '\r');
-            const std::uint64_t lf = v ^ (kOnes * '\n');
-            if ((((cr - kOnes) & ~cr) | ((lf - kOnes) & ~lf)) & kHighs) break;
-            stop += 8;
-        }
-        while (stop < end && *stop != '\r' && *stop != '\n')
-            ++stop;
-        const std::string_view found(start, static_cast<std::size_t>(stop - start));
-        if constexpr (std::is_same_v<std::invoke_result_t<LineFn&, std::string_view>, bool>) {
-            if (!line(found)) return;
-        } else {
-            line(found);
-        }
-        if (stop < end && *stop == '\r') ++stop;
-        if (stop < end && *stop == '\n') ++stop;
-        start = stop;
-    }
-}
 
 enum class Duplicates { Ignore, Accept };
 
@@ -130,10 +80,5 @@ class WordList {
     bool sorted_ = false;
     Duplicates duplicates_ = Duplicates::Ignore;
 };
-
-// The lines of `text` as SetText splits them (a NUL ends the text), each upper-cased with
-// UpperCaseLatin1, in word order: what appending them to an unsorted list, upper-casing every item
-// in place and switching Sorted on would leave, made with less memory and time.
-WordList::ItemVector UpperCaseSortedLines(std::string_view text);
 
 }  // namespace quorvel

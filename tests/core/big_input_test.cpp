@@ -8,6 +8,7 @@
 #include "dictionary.h"
 #include "fake_clipboard.h"
 #include "shuffled_words.h"
+#include "word_order.h"
 
 namespace quorvel {
 namespace {

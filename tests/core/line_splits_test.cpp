@@ -14,6 +14,7 @@
 #include "list_items.h"
 #include "plain_lines.h"
 #include "session.h"
+#include "sorted_load.h"
 #include "text_encoding.h"
 #include "wordlist.h"
 

@@ -1,5 +1,6 @@
 // The plain anagram finder.
 #include "plain_finder.h"
+#include "lines.h"
 
 #include <string>
 
