@@ -156,6 +156,7 @@ int CompareFrom(std::string_view a, std::string_view b, std::size_t from) {
     return Sign(static_cast<int>(a.size() > b.size()) - static_cast<int>(a.size() < b.size()));
 }
 
+// Every primary weight, the thorn's after Z the highest, fits in a key's bits.
 static_assert(kLetterBase + 27 < (1 << kWeightBits));
 
 }  // namespace
