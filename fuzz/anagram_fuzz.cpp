@@ -12,6 +12,7 @@
 #include "dictionary.h"
 #include "finder_agreement.h"
 #include "fuzz_support.h"
+#include "plain_word_list.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     WordList added;
     const int addedCount = in.ConsumeIntegralInRange(0, 40);
     for (int i = 0; i < addedCount && in.remaining_bytes() > 0; ++i)
-        added.Add(AsItem(in.ConsumeRandomLengthString(16)));
+        reference::Add(added, AsItem(in.ConsumeRandomLengthString(16)));
     WordList addedSorted = added;
     addedSorted.SetSorted(true);
     WordList loaded;

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "fuzz_support.h"
+#include "plain_word_list.h"
+#include "word_order.h"
 #include "wordlist.h"
 
 namespace {
@@ -90,7 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         t = AsItem(t);
     WordList list;
     for (const std::string& t : all)
-        list.Add(t);
+        reference::Add(list, t);
     list.SetSorted(true);
     const Items sorted = ItemsOf(list);
     for (std::size_t i = 1; i < sorted.size(); ++i)
@@ -107,11 +109,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             sorted.begin(), sorted.end(), [&](const auto& s) { return CompareWords(s, t) < 0; });
         const bool present = first != sorted.end() && CompareWords(*first, t) == 0;
         list.SetDuplicates(Duplicates::Accept);
-        const WordList::FindResult accept = list.Find(t);
+        const reference::FindResult accept = reference::Find(list, t);
         Check(accept.found == present, "Find tells whether an equal item is there");
         Check(accept.index == first - sorted.begin(), "Find under Accept gives the first equal");
         list.SetDuplicates(Duplicates::Ignore);
-        const WordList::FindResult ignore = list.Find(t);
+        const reference::FindResult ignore = reference::Find(list, t);
         Check(ignore.found == present, "Find tells whether an equal item is there");
         if (present) {
             Check(ignore.index >= 0 && ignore.index < static_cast<int>(sorted.size()),

@@ -15,6 +15,7 @@
 #include "fuzz_support.h"
 #include "match.h"
 #include "plain_word_games.h"
+#include "plain_word_list.h"
 #include "query_rules.h"
 #include "word_index.h"
 
@@ -168,8 +169,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     WordList dictionary;
     const int count = in.ConsumeIntegralInRange(0, 24);
     for (int i = 0; i < count; ++i) {
-        dictionary.Add(in.ConsumeBool() ? WordFor(pattern, in)
-                                        : Text(in, anyBytes, kWordAlphabet, 10));
+        reference::Add(dictionary, in.ConsumeBool() ? WordFor(pattern, in)
+                                                    : Text(in, anyBytes, kWordAlphabet, 10));
     }
     const LengthRange lengths{
         in.ConsumeIntegralInRange<std::size_t>(0, 6),

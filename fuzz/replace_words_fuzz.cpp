@@ -9,6 +9,8 @@
 
 #include "dictionary.h"
 #include "fuzz_support.h"
+#include "plain_word_list.h"
+#include "word_order.h"
 #include "wordlist.h"
 
 namespace {
@@ -51,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Over a dictionary as the program starts with (unsorted, Ignore), and again over the result,
     // now sorted, with the policy Accept.
     WordList dictionary;
-    dictionary.Add("OLD");
+    reference::Add(dictionary, "OLD");
     CheckReplaced(dictionary, text, model);
     dictionary.SetDuplicates(Duplicates::Accept);
     CheckReplaced(dictionary, text, model);

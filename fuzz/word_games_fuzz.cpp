@@ -11,6 +11,7 @@
 
 #include "fuzz_support.h"
 #include "plain_word_games.h"
+#include "plain_word_list.h"
 #include "word_index.h"
 
 namespace {
@@ -65,10 +66,11 @@ void CheckPhrase(Input& in, const WordIndex& index, const WordList& dictionary) 
     std::string contains = in.Text(6);
     // Often words of the dictionary, which an anagram can hold.
     if (dictionary.Count() > 0 && (*in).ConsumeBool()) {
-        contains = dictionary.Get((*in).ConsumeIntegralInRange(0, dictionary.Count() - 1));
+        contains =
+            reference::Get(dictionary, (*in).ConsumeIntegralInRange(0, dictionary.Count() - 1));
         if ((*in).ConsumeBool())
-            contains +=
-                " " + dictionary.Get((*in).ConsumeIntegralInRange(0, dictionary.Count() - 1));
+            contains += " " + reference::Get(dictionary, (*in).ConsumeIntegralInRange(
+                                                             0, dictionary.Count() - 1));
     }
     query.letters = letters;
     query.contains = contains;
@@ -86,7 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     WordList dictionary;
     const int count = (*in).ConsumeIntegralInRange(0, 16);
     for (int i = 0; i < count; ++i)
-        dictionary.Add(in.Text(8));
+        reference::Add(dictionary, in.Text(8));
     if ((*in).ConsumeBool()) dictionary.SetSorted(true);
     const WordIndex index(dictionary);
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "fuzz_support.h"
+#include "plain_word_list.h"
 #include "word_search.h"
 #include "wordlist.h"
 
@@ -41,7 +42,7 @@ std::optional<Found> PlainPattern(const std::string& pattern, const WordList& di
     if (p.size() < 2) return std::nullopt;
     Found found;
     for (int i = 0; i < dictionary.Count(); ++i) {
-        const std::string w = Short(dictionary.Get(i));
+        const std::string w = Short(reference::Get(dictionary, i));
         if (w.size() != p.size()) continue;
         bool match = true;
         for (std::size_t j = 0; j < p.size(); ++j) {
@@ -60,7 +61,7 @@ std::optional<Found> PlainFragment(const std::string& fragment, int option,
     Found found;
     if (option < 0 || option > 2) return found;
     for (int i = 0; i < dictionary.Count(); ++i) {
-        const std::string w = Short(dictionary.Get(i));
+        const std::string w = Short(reference::Get(dictionary, i));
         const std::size_t n = w.size();
         bool match = false;
         if (option == 0) {
@@ -85,7 +86,7 @@ void CheckSame(const std::optional<WordsFound>& got, const std::optional<Found>&
     Check(got->size() == expected->size(), "the same number of entries found");
     std::string lines;
     for (std::size_t k = 0; k < got->size(); ++k) {
-        const std::string& entry = dictionary.Get((*expected)[k]);
+        const std::string& entry = reference::Get(dictionary, (*expected)[k]);
         Check((*got)[k] == Short(entry), "the same entries, cut at 255, in dictionary order");
         Check((*got)[k].data() == entry.data(), "an entry found points into the dictionary");
         lines += Short(entry) + "\r\n";
@@ -106,15 +107,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         option >= 0 && option <= 2 ? std::optional(kKinds[option]) : std::nullopt;
     WordList dictionary;
     while (in.remaining_bytes() > 0 && dictionary.Count() < 100)
-        dictionary.Add(AsItem(in.ConsumeRandomLengthString(300)));
+        reference::Add(dictionary, AsItem(in.ConsumeRandomLengthString(300)));
     // Entries made from the input itself, so that matches are common: the input, and the input
     // around the first entries.
-    dictionary.Add(input);
+    reference::Add(dictionary, input);
     for (int i = 0, n = std::min(dictionary.Count(), 4); i < n; ++i) {
-        const std::string entry = dictionary.Get(i);
-        dictionary.Add(entry + input);
-        dictionary.Add(input + entry);
-        dictionary.Add(entry + input + entry);
+        const std::string entry = reference::Get(dictionary, i);
+        reference::Add(dictionary, entry + input);
+        reference::Add(dictionary, input + entry);
+        reference::Add(dictionary, entry + input + entry);
     }
     if (in.ConsumeBool()) dictionary.SetSorted(true);
 

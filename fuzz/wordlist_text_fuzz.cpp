@@ -1,5 +1,6 @@
-// SetText and LoadFromBytes against a plain splitter, for any block of bytes: in an unsorted list,
-// in sorted lists under both duplicate policies, and back through Text.
+// The walk over a text's lines against a plain splitter, for any block of bytes, and the lists the
+// reference's SetText and LoadFromBytes build of it: unsorted, sorted under both duplicate
+// policies, and back through Text.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -9,6 +10,9 @@
 #include <string_view>
 
 #include "fuzz_support.h"
+#include "lines.h"
+#include "plain_word_list.h"
+#include "word_order.h"
 #include "wordlist.h"
 
 namespace {
@@ -27,14 +31,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(block.data(), block.size());
     const Items lines = PlainLines(text);
 
+    Items walked;
+    ForEachLine(TextBeforeNul(text),
+                [&walked](std::string_view line) { walked.emplace_back(line); });
+    Check(walked == lines, "ForEachLine gives the lines up to a NUL in text order");
+
     // Unsorted, whatever the policy: every line in text order; what was there before goes.
     WordList unsorted;
-    unsorted.Add("LEFT OVER");
-    unsorted.LoadFromBytes(block);
+    reference::Add(unsorted, "LEFT OVER");
+    reference::LoadFromBytes(unsorted, block);
     Check(ItemsOf(unsorted) == lines, "LoadFromBytes gives the lines in text order");
     WordList accepting;
     accepting.SetDuplicates(Duplicates::Accept);
-    accepting.SetText(text);
+    reference::SetText(accepting, text);
     Check(ItemsOf(accepting) == lines, "SetText gives the lines in text order");
 
     std::string joined;
@@ -42,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         joined += line + "\r\n";
     Check(unsorted.Text() == joined, "Text ends every item with CR LF");
     WordList again;
-    again.SetText(unsorted.Text());
+    reference::SetText(again, unsorted.Text());
     Check(ItemsOf(again) == lines, "splitting the join gives the items again");
 
     // Sorted under Accept: each line goes in ahead of the items equal to it, so equal lines stand
@@ -52,8 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     WordList sortedAccepting;
     sortedAccepting.SetDuplicates(Duplicates::Accept);
     sortedAccepting.SetSorted(true);
-    sortedAccepting.Add("LEFT OVER");
-    sortedAccepting.SetText(text);
+    reference::Add(sortedAccepting, "LEFT OVER");
+    reference::SetText(sortedAccepting, text);
     Check(sortedAccepting.Sorted(), "SetText keeps the list sorted");
     Check(ItemsOf(sortedAccepting) == expected, "sorted under Accept: all lines, equals reversed");
 
@@ -63,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         firsts.insert(line);
     WordList sortedIgnoring;
     sortedIgnoring.SetSorted(true);
-    sortedIgnoring.SetText(text);
+    reference::SetText(sortedIgnoring, text);
     Check(ItemsOf(sortedIgnoring) == Items(firsts.begin(), firsts.end()),
           "sorted under Ignore: the first of each set of equal lines");
     return 0;

@@ -12,6 +12,7 @@
 #include "define_command.h"
 #include "game_commands.h"
 #include "levels.h"
+#include "lines.h"
 #include "query_rules.h"
 #include "session.h"
 #include "word_search.h"

@@ -7,6 +7,7 @@
 #include <span>
 
 #include "query_rules.h"
+#include "word_order.h"
 
 namespace quorvel {
 namespace {

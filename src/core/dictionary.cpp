@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "lines.h"
+#include "sorted_load.h"
 #include "text_encoding.h"
 
 namespace quorvel {
@@ -47,7 +49,7 @@ void LoadBuiltInWords(WordList& dictionary, const ResourceLookup& resources) {
 }
 
 bool HoldsWords(std::string_view text) {
-    return text.substr(0, text.find('\0')).find_first_not_of("\r\n") != std::string_view::npos;
+    return TextBeforeNul(text).find_first_not_of("\r\n") != std::string_view::npos;
 }
 
 void ReplaceWords(WordList& dictionary, std::string_view text) {

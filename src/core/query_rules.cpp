@@ -1,4 +1,4 @@
-// The total lines, the upper case of typed text and the line ends of quorvel-find.
+// The total lines and the upper case of typed text.
 #include "query_rules.h"
 
 namespace quorvel {
@@ -24,16 +24,6 @@ void UpperCaseLatin1InPlace(std::string& text) {
     const std::size_t n = text.size();
     for (std::size_t i = 0; i < n; ++i)
         p[i] = UpperCaseLatin1(p[i]);
-}
-
-std::string WithLfLineEnds(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
-        out += text[i];
-    }
-    return out;
 }
 
 }  // namespace quorvel

@@ -1,6 +1,6 @@
 // The rules of the program's queries, which the window and quorvel-find both follow: how long the
-// inputs may be, the kinds of fragment search, the total lines, the upper case of what is typed,
-// and the line ends of what quorvel-find prints.
+// inputs may be, the kinds of fragment search, the total lines and the upper case of what is
+// typed.
 #pragma once
 
 #include <cstddef>
@@ -70,24 +70,5 @@ constexpr bool IsLatin1Letter(unsigned char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
            (c >= 0xC0 && c != 0xD7 && c != 0xF7);
 }
-
-// Each of `lines` followed by CR LF, the last one too: how the program writes a list as text.
-template <typename Lines>
-std::string CrLfLines(const Lines& lines) {
-    std::size_t size = 0;
-    for (const auto& line : lines)
-        size += std::string_view(line).size() + 2;
-    std::string text;
-    text.reserve(size);
-    for (const auto& line : lines) {
-        text += line;
-        text += "\r\n";
-    }
-    return text;
-}
-
-// A copy of `text` with each CR LF turned into LF: the program's texts end their lines with CR LF,
-// a terminal wants LF.
-std::string WithLfLineEnds(std::string_view text);
 
 }  // namespace quorvel

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "builtin_words.h"
+#include "lines.h"
+#include "word_order.h"
 
 namespace quorvel {
 

@@ -5,6 +5,7 @@
 
 #include "phrase.h"
 #include "query_rules.h"
+#include "word_order.h"
 #include "wordlist.h"
 
 namespace quorvel {

@@ -1,5 +1,6 @@
 // The dictionary's distinct words by length, with their letter sets, copies and levels.
 #include "word_index.h"
+#include "word_order.h"
 
 #include <algorithm>
 #include <array>

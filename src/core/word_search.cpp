@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "lines.h"
 #include "match.h"
 
 namespace quorvel {

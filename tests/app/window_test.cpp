@@ -32,6 +32,7 @@
 #include "form_main.h"
 #include "latin1_text.h"
 #include "line_splits.h"
+#include "lines.h"
 #include "list_items.h"
 #include "missing_resources.h"
 #include "pools.h"

@@ -10,6 +10,7 @@
 #include "dictionary.h"
 #include "finder_agreement.h"
 #include "list_items.h"
+#include "plain_word_list.h"
 #include "pools.h"
 #include "printable.h"
 #include "session.h"
@@ -185,11 +186,11 @@ TEST(AnagramFinder, ReadsTheDictionaryThroughTheIndexItWasGiven) {
 TEST(AnagramFinder, WritesTheTextsFromTheGroups) {
     WordListSet lists;
     CreateWordLists(lists);
-    lists[3].Add("TEA");
-    lists[3].Add("3) ");
+    reference::Add(lists[3], "TEA");
+    reference::Add(lists[3], "3) ");
     lists[5].SetSorted(false);
     for (const char* item : {"5) ", "(A)B", "ZEBRA"})
-        lists[5].Add(item);
+        reference::Add(lists[5], item);
     AnagramLists texts{"old grouped", "old total", "old flowed, longer than the new one will be"};
     WriteAnagramLists(lists, texts);
 
@@ -231,7 +232,7 @@ TEST(AnagramFinderAgreesWithPlainFinder, OnGeneratedDictionaries) {
         WordList dictionary;
         const int count = static_cast<int>(random() % 60);
         for (int i = 0; i < count; ++i)
-            dictionary.Add(RandomText(random, alphabet, 14));
+            reference::Add(dictionary, RandomText(random, alphabet, 14));
         // Sorted as the program keeps it, and now and then in any order, as a caller may pass it.
         if (round % 5 != 0) dictionary.SetSorted(true);
         const WordIndex index(dictionary);

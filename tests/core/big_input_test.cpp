@@ -7,7 +7,9 @@
 
 #include "dictionary.h"
 #include "fake_clipboard.h"
+#include "plain_word_list.h"
 #include "shuffled_words.h"
+#include "word_order.h"
 
 namespace quorvel {
 namespace {
@@ -37,7 +39,7 @@ TEST(BigClipboardText, OneLineWithoutABreakIsOneItem) {
     FakeClipboard clipboard(std::string(kFiftyMegabytes, 'q'));
     WordList dictionary;
     EXPECT_EQ(LoadDictionary(dictionary, clipboard), "1 words were entered");
-    EXPECT_EQ(dictionary.Get(0), std::string(kFiftyMegabytes, 'Q'));
+    EXPECT_EQ(reference::Get(dictionary, 0), std::string(kFiftyMegabytes, 'Q'));
 }
 
 }  // namespace

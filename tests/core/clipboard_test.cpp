@@ -15,6 +15,7 @@
 #include "fake_clipboard.h"
 #include "file_bytes.h"
 #include "list_items.h"
+#include "plain_word_list.h"
 
 namespace quorvel {
 namespace {
@@ -34,8 +35,8 @@ WordList SortedDictionary(std::string_view text) {
 
 TEST(LoadDictionary, WithoutTextChangesNothingAndSaysNothing) {
     WordList dictionary;
-    dictionary.Add("dog");  // unsorted and not upper case, so any change would show
-    dictionary.Add("cat");
+    reference::Add(dictionary, "dog");  // unsorted and not upper case, so any change would show
+    reference::Add(dictionary, "cat");
     FakeClipboard clipboard;
 
     EXPECT_EQ(LoadDictionary(dictionary, clipboard), std::nullopt);
@@ -47,8 +48,8 @@ TEST(LoadDictionary, WithoutTextChangesNothingAndSaysNothing) {
 
 TEST(LoadDictionary, ClipboardThatCannotBeOpenedLeavesTheDictionaryAsItWas) {
     WordList unsorted;
-    unsorted.Add("dog");
-    unsorted.Add("cat");
+    reference::Add(unsorted, "dog");
+    reference::Add(unsorted, "cat");
     for (WordList before : {SortedDictionary("dog\r\ncat\r\nant\r\n"), unsorted}) {
         SCOPED_TRACE(before.Sorted() ? "sorted" : "unsorted");
         WordList dictionary = before;
@@ -161,8 +162,8 @@ TEST_F(WordListFile, LoadsAsTheClipboardsTextAndSaysTheSame) {
 
 TEST_F(WordListFile, ThatCannotBeReadLeavesTheDictionaryAsItWas) {
     WordList unsorted;
-    unsorted.Add("dog");
-    unsorted.Add("cat");
+    reference::Add(unsorted, "dog");
+    reference::Add(unsorted, "cat");
     for (WordList before : {SortedDictionary("dog\r\ncat\r\n"), unsorted}) {
         SCOPED_TRACE(before.Sorted() ? "sorted" : "unsorted");
         WordList dictionary = before;

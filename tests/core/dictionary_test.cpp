@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "list_items.h"
+#include "plain_word_list.h"
 #include "query_rules.h"
 
 namespace quorvel {
@@ -67,8 +68,8 @@ TEST(BuiltInWords, LoadUpperCaseAndInWordOrder) {
     ASSERT_EQ(dictionary.Count(), 61507);
     EXPECT_TRUE(dictionary.Sorted());
     EXPECT_EQ(dictionary.DuplicatesPolicy(), Duplicates::Ignore);
-    EXPECT_EQ(dictionary.Get(0), "AARDVARK");
-    EXPECT_EQ(dictionary.Get(dictionary.Count() - 1), "ZYGOTES");
+    EXPECT_EQ(reference::Get(dictionary, 0), "AARDVARK");
+    EXPECT_EQ(reference::Get(dictionary, dictionary.Count() - 1), "ZYGOTES");
     const auto items = dictionary.Items();
     EXPECT_TRUE(std::none_of(items.begin(), items.end(), [](const std::string& w) {
         return w.empty() || w.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ") != std::string::npos;
@@ -143,9 +144,11 @@ TEST(ReplaceWords, BigTextInNoOrderGivesWhatSortingTheListGives) {
         text += breaks[(seed >> 28) % 3];
     }
     WordList model;
-    model.SetText(text);
-    for (int i = 0; i < model.Count(); ++i)
-        model.Put(i, UpperCaseLatin1(model.Get(i)));
+    reference::SetText(model, text);
+    WordList::ItemVector items = model.TakeItems();
+    for (std::string& item : items)
+        UpperCaseLatin1InPlace(item);
+    model.Assign(std::move(items), false);
     model.SetSorted(true);
 
     WordList dictionary;

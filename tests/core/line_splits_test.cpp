@@ -1,7 +1,8 @@
 // Every layer of the core that takes a text line by line, over one table of line breaks
-// (support/line_splits.h): the word list's SetText and LoadFromBytes, the plain model the fuzz
-// targets check against, and the loads of the dictionary from a text, from the clipboard and from
-// a word list file in each of its encodings.
+// (support/line_splits.h): the walk over a text's lines, the reference's SetText and
+// LoadFromBytes, the plain model the fuzz targets check against, the sorted load, and the loads of
+// the dictionary from a text, from the clipboard and from a word list file in each of its
+// encodings.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,9 +12,12 @@
 #include "dictionary.h"
 #include "fake_clipboard.h"
 #include "line_splits.h"
+#include "lines.h"
 #include "list_items.h"
 #include "plain_lines.h"
+#include "plain_word_list.h"
 #include "session.h"
+#include "sorted_load.h"
 #include "text_encoding.h"
 #include "wordlist.h"
 
@@ -25,22 +29,31 @@ using support::LineSplitCase;
 
 constexpr auto CaseName = support::ByCaseName();
 
-// --- Into a word list's lines, as they stand ----------------------------------------------------
+// --- Into lines, as they stand -----------------------------------------------------------------
 
 class TextIntoLines : public ::testing::TestWithParam<LineSplitCase> {};
 
-TEST_P(TextIntoLines, BySetText) {
+// The walk every load and search takes, over the text up to its NUL as the loads cut it.
+TEST_P(TextIntoLines, ByForEachLine) {
+    support::Items lines;
+    ForEachLine(TextBeforeNul(GetParam().text),
+                [&lines](std::string_view line) { lines.emplace_back(line); });
+    EXPECT_EQ(lines, GetParam().lines);
+}
+
+// The reference's SetText and LoadFromBytes, which the other tests build their lists with.
+TEST_P(TextIntoLines, ByTheReferenceSetText) {
     WordList list;
-    list.Add("OLD");
-    list.SetText(GetParam().text);
+    reference::Add(list, "OLD");
+    reference::SetText(list, GetParam().text);
     EXPECT_EQ(ItemsOf(list), GetParam().lines);
     EXPECT_FALSE(list.Sorted());
 }
 
-TEST_P(TextIntoLines, ByLoadFromBytes) {
+TEST_P(TextIntoLines, ByTheReferenceLoadFromBytes) {
     WordList list;
-    list.Add("OLD");
-    list.LoadFromBytes(GetParam().text);
+    reference::Add(list, "OLD");
+    reference::LoadFromBytes(list, GetParam().text);
     EXPECT_EQ(ItemsOf(list), GetParam().lines);
 }
 

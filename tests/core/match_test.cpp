@@ -8,6 +8,7 @@
 
 #include "case_names.h"
 #include "match.h"
+#include "plain_word_list.h"
 #include "word_index.h"
 
 namespace quorvel {
@@ -19,7 +20,8 @@ using Words = std::vector<std::string>;
 const WordIndex& Index() {
     static const WordIndex index = [] {
         WordList dictionary;
-        dictionary.SetText(
+        reference::SetText(
+            dictionary,
             "COT\nCAT\nCUT\nA\nAT\nTAN\nCOAT\nCANTON\nCARTON\nACTION\nACTING\nEATING\nICING\n"
             "OPENING\nOUTING\nSING\nBANANA\nR2D2\nDON'T\nCROSS-BUN\n\xC9TUDE\nCAT\n");
         return WordIndex(dictionary);

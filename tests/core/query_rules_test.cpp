@@ -1,5 +1,4 @@
-// The rules both front ends follow: the total lines, the upper case of what is typed, and the LF
-// line ends of quorvel-find.
+// The rules both front ends follow: the total lines and the upper case of what is typed.
 #include "query_rules.h"
 #include "case_names.h"
 
@@ -62,28 +61,6 @@ TEST(UpperCaseLatin1, TurnsEveryCharacterOfAText) {
     EXPECT_EQ(UpperCaseLatin1(std::string("a\0\xF7\xFF", 4)), std::string("A\0\xF7\xFF", 4));
     EXPECT_EQ(UpperCaseLatin1(""), "");
 }
-
-struct LineEndCase {
-    std::string name;
-    std::string text;
-    std::string expected;
-};
-
-class WithLfLineEndsOf : public ::testing::TestWithParam<LineEndCase> {};
-
-TEST_P(WithLfLineEndsOf, TurnsEachCrLfIntoLf) {
-    EXPECT_EQ(WithLfLineEnds(GetParam().text), GetParam().expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(Texts, WithLfLineEndsOf,
-                         ::testing::Values(LineEndCase{"CrLf", "A\r\nB\r\n", "A\nB\n"},
-                                           LineEndCase{"EmptyLines", "\r\n\r\n", "\n\n"},
-                                           LineEndCase{"LoneCrKept", "A\rB\r", "A\rB\r"},
-                                           LineEndCase{"LoneLfKept", "A\nB", "A\nB"},
-                                           LineEndCase{"CrBeforeCrLf", "A\r\r\nB", "A\r\nB"},
-                                           LineEndCase{"LfCrKept", "A\n\rB", "A\n\rB"},
-                                           LineEndCase{"Empty", "", ""}),
-                         support::ByCaseName());
 
 }  // namespace
 }  // namespace quorvel

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "plain_word_games.h"
+#include "plain_word_list.h"
 #include "word_index.h"
 
 namespace quorvel {
@@ -31,7 +32,7 @@ class Generated {
     WordList Dictionary(const std::string& alphabet, int words, int longest) {
         WordList dictionary;
         for (int i = Below(words + 1); i > 0; --i)
-            dictionary.Add(Text(alphabet, longest));
+            reference::Add(dictionary, Text(alphabet, longest));
         if (Below(5) != 0) dictionary.SetSorted(true);
         return dictionary;
     }
@@ -89,8 +90,9 @@ TEST(WordGamesAgreeWithPlainModels, Phrase) {
             query.minLength = g.Below(4);
             std::string contains;
             if (g.Below(3) == 0 && dictionary.Count() > 0) {
-                contains = dictionary.Get(g.Below(dictionary.Count()));
-                if (g.Below(2) == 0) contains += " " + dictionary.Get(g.Below(dictionary.Count()));
+                contains = reference::Get(dictionary, g.Below(dictionary.Count()));
+                if (g.Below(2) == 0)
+                    contains += " " + reference::Get(dictionary, g.Below(dictionary.Count()));
             }
             query.contains = contains;
             if (g.Below(3) == 0) query.limit = g.Below(6);
@@ -109,7 +111,7 @@ TEST(WordGamesAgreeWithPlainModels, Hooks) {
             // Often a word of the dictionary without its first or last character.
             std::string word = g.Text(alphabet, 4);
             if (g.Below(2) == 0 && dictionary.Count() > 0) {
-                word = dictionary.Get(g.Below(dictionary.Count()));
+                word = reference::Get(dictionary, g.Below(dictionary.Count()));
                 if (!word.empty()) word.erase(g.Below(2) == 0 ? 0 : word.size() - 1, 1);
             }
             ASSERT_EQ(reference::HooksDifference(index, dictionary, word), std::nullopt);

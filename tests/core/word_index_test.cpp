@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "plain_word_list.h"
 #include "small_dictionary.h"
 #include "word_index.h"
 
@@ -36,7 +37,7 @@ TEST(WordIndex, KeepsEachDistinctWordOnceInWordOrder) {
 TEST(WordIndex, RepeatAmongEqualWords) {
     WordList list;
     for (const char* item : {"\xC9TE", "\xE9TE", "\xC9TE", "ZOO", "ZOO", "APE"})
-        list.Add(item);
+        reference::Add(list, item);
     const WordIndex unsorted(list);
     EXPECT_EQ(Words(unsorted), (std::vector<std::string>{"APE", "\xC9TE", "\xE9TE", "ZOO"}));
     list.SetSorted(true);
@@ -137,7 +138,7 @@ TEST(WordIndexLevels, UpToALevelKeepsTheWordsOfItAndBelow) {
 TEST(WordIndex, CountsCopiesAndTellsWhetherOrdered) {
     WordList list;
     for (const char* item : {"\xC9TE", "\xE9TE", "\xC9TE", "ZOO", "ZOO", "APE"})
-        list.Add(item);
+        reference::Add(list, item);
     const WordIndex index(list);
     EXPECT_FALSE(index.Ordered());
     const WordIndex::SameLength* three = index.WordsOfLength(3);

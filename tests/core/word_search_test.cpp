@@ -9,6 +9,7 @@
 
 #include "case_names.h"
 #include "dictionary.h"
+#include "plain_word_list.h"
 #include "word_search.h"
 
 namespace quorvel {
@@ -154,8 +155,8 @@ TEST(WordSearch, FoundEntriesPointIntoTheDictionary) {
     const auto found = PatternSearch("LEMON", dictionary);
     ASSERT_TRUE(found.has_value());
     ASSERT_EQ(found->size(), 2u);
-    EXPECT_EQ((*found)[0].data(), dictionary.Get(6).data());
-    EXPECT_EQ((*found)[1].data(), dictionary.Get(7).data());
+    EXPECT_EQ((*found)[0].data(), reference::Get(dictionary, 6).data());
+    EXPECT_EQ((*found)[1].data(), reference::Get(dictionary, 7).data());
 }
 
 TEST(WordSearch, LinesTextEndsEveryLine) {

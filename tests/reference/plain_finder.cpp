@@ -1,5 +1,7 @@
 // The plain anagram finder.
 #include "plain_finder.h"
+#include "lines.h"
+#include "plain_word_list.h"
 
 #include <string>
 
@@ -10,14 +12,14 @@ AnagramLists PlainFindAnagrams(std::string_view letters, bool byLastLetter,
     constexpr int kFirst = WordListSet::kFirstGroup;
     constexpr int kLast = WordListSet::kLastGroup;
     for (int n = kFirst; n <= kLast; ++n) {
-        lists[n].Clear();
+        Clear(lists[n]);
         lists[n].SetSorted(true);
-        lists[n].Add(std::to_string(n) + ") ");
+        Add(lists[n], std::to_string(n) + ") ");
     }
     const std::string pool(letters.substr(0, 25));
 
     for (int i = 0; i < dictionary.Count(); ++i) {
-        const std::string item = dictionary.Get(i);
+        const std::string item = Get(dictionary, i);
         const int length = static_cast<int>(item.size());
         if (length < kFirst || length > kLast || static_cast<int>(pool.size()) < length) continue;
         std::string work = pool;
@@ -32,9 +34,9 @@ AnagramLists PlainFindAnagrams(std::string_view letters, bool byLastLetter,
         }
         if (!spelled) continue;
         if (byLastLetter && static_cast<unsigned char>(item[0]) > 0x39) {
-            lists[length].Add(std::string(1, item.back()) + item.front() + item);
+            Add(lists[length], std::string(1, item.back()) + item.front() + item);
         } else {
-            lists[length].Add(item);
+            Add(lists[length], item);
         }
     }
 
@@ -44,8 +46,8 @@ AnagramLists PlainFindAnagrams(std::string_view letters, bool byLastLetter,
             // In group n a word filed under its key is two characters longer than n; the header
             // and the words filed as themselves are not.
             for (int j = 0; j < lists[n].Count(); ++j) {
-                const std::string filed = lists[n].Get(j);
-                if (static_cast<int>(filed.size()) == n + 2) lists[n].Put(j, filed.substr(2));
+                const std::string filed = Get(lists[n], j);
+                if (static_cast<int>(filed.size()) == n + 2) Put(lists[n], j, filed.substr(2));
             }
         }
     }

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "match.h"
+#include "word_order.h"
 
 namespace quorvel::reference {
 namespace {

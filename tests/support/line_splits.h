@@ -1,8 +1,8 @@
 // How a text splits into lines: one table for every layer that takes a text line by line (the
-// word list's SetText and LoadFromBytes, the loads of the dictionary from a text, the clipboard
-// and a word list file, the clipboard load through the window). CR LF, a lone CR and a lone LF
-// each end a line, so LF CR ends one and then an empty one; a NUL ends the text; a break at the
-// very end makes no empty last line.
+// walk over a text's lines, the loads of the dictionary from a text, the clipboard and a word list
+// file, the clipboard load through the window, and the reference's SetText). CR LF, a lone CR and a
+// lone LF each end a line, so LF CR ends one and then an empty one; a NUL ends the text; a break at
+// the very end makes no empty last line.
 #pragma once
 
 #include <ostream>
@@ -17,7 +17,7 @@ namespace quorvel::support {
 struct LineSplitCase {
     std::string name;
     std::string text;
-    Items lines;  // what a word list's SetText holds: every line as it stands, in text order
+    Items lines;  // every line as it stands, in text order, up to a NUL
     Items words;  // what a load of the dictionary holds: the lines upper-cased, in word order
 };
 

@@ -1,0 +1,75 @@
+// Texts as lines: the one walk over a text's lines, which every load and search of a text takes,
+// and the lists written as text, CR LF after each line, or LF for a terminal.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+namespace quorvel {
+
+// Calls `line` for each line of `text`: CR LF, a lone CR and a lone LF each end a line, so LF CR
+// ends a line and then an empty one; a break at the very end makes no empty last line. A `line`
+// that returns a bool stops the walk by returning false.
+template <typename LineFn>
+void ForEachLine(std::string_view text, LineFn&& line) {
+    const char* const end = text.data() + text.size();
+    const char* start = text.data();
+    while (start < end) {
+        const char* stop = start;
+        // Eight bytes at a time while they hold no CR or LF (a word list is mostly short lines,
+        // and every load of one comes through here), then byte by byte.
+        constexpr std::uint64_t kOnes = 0x0101010101010101u;
+        constexpr std::uint64_t kHighs = 0x8080808080808080u;
+        while (end - stop >= 8) {
+            std::uint64_t v = 0;
+            std::memcpy(&v, stop, 8);
+            const std::uint64_t cr = v ^ (kOnes * '\r');
+            const std::uint64_t lf = v ^ (kOnes * '\n');
+            if ((((cr - kOnes) & ~cr) | ((lf - kOnes) & ~lf)) & kHighs) break;
+            stop += 8;
+        }
+        while (stop < end && *stop != '\r' && *stop != '\n')
+            ++stop;
+        const std::string_view found(start, static_cast<std::size_t>(stop - start));
+        if constexpr (std::is_same_v<std::invoke_result_t<LineFn&, std::string_view>, bool>) {
+            if (!line(found)) return;
+        } else {
+            line(found);
+        }
+        if (stop < end && *stop == '\r') ++stop;
+        if (stop < end && *stop == '\n') ++stop;
+        start = stop;
+    }
+}
+
+// The line feeds of `text` plus one: room for every line of a text whose lines end in LF or CR LF,
+// to reserve before a walk over them.
+std::size_t LineCount(std::string_view text);
+
+// `text` up to its first NUL: a NUL ends a text that is loaded as a word list.
+std::string_view TextBeforeNul(std::string_view text);
+
+// Each of `lines` followed by CR LF, the last one too: how the program writes a list as text.
+template <typename Lines>
+std::string CrLfLines(const Lines& lines) {
+    std::size_t size = 0;
+    for (const auto& line : lines)
+        size += std::string_view(line).size() + 2;
+    std::string text;
+    text.reserve(size);
+    for (const auto& line : lines) {
+        text += line;
+        text += "\r\n";
+    }
+    return text;
+}
+
+// A copy of `text` with each CR LF turned into LF: the program's texts end their lines with CR LF,
+// a terminal wants LF.
+std::string WithLfLineEnds(std::string_view text);
+
+}  // namespace quorvel
