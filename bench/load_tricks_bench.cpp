@@ -14,7 +14,7 @@
 
 #include "big_blocks.h"
 #include "big_words.h"
-#include "wordlist.h"
+#include "lines.h"
 
 #if defined(__linux__)
 #include <sys/mman.h>
