@@ -9,6 +9,7 @@
 
 #include "fuzz_support.h"
 #include "plain_word_list.h"
+#include "word_keys.h"
 #include "word_order.h"
 #include "wordlist.h"
 
@@ -55,6 +56,8 @@ void CheckOrderAmong(const Items& texts) {
         for (const std::string& b : texts) {
             const int ab = Sign(CompareWords(a, b));
             Check(ab == -Sign(CompareWords(b, a)), "antisymmetric");
+            Check(CompareWordsByteByByte(a, b) == CompareWords(a, b),
+                  "the same order without the skip of a common beginning");
             Check((ab == 0) == (Folded(a) == Folded(b)),
                   "equal exactly when the same once upper-cased");
             if (ab > 0) continue;

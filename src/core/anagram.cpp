@@ -6,6 +6,7 @@
 #include <cstring>
 #include <span>
 
+#include "lines.h"
 #include "query_rules.h"
 #include "word_order.h"
 
@@ -206,12 +207,12 @@ std::size_t WriteGrouped(const WordListSet& lists, std::string& grouped) {
         size += 2;
         lines += static_cast<std::size_t>(lists[n].Count()) + 1;
     }
-    grouped.resize(size);
-    char* out = grouped.data();
+    // The storage is kept from run to run: one reserve, and none once it has grown.
+    grouped.clear();
+    grouped.reserve(size);
     for (int n = WordListSet::kFirstGroup; n <= WordListSet::kLastGroup; ++n) {
-        for (const std::string& item : lists[n].Items())
-            out = Write(Write(out, item), "\r\n");
-        out = Write(out, "\r\n");
+        AppendCrLfLines(lists[n].Items(), grouped);
+        grouped += "\r\n";  // the empty line after each group
     }
     return lines;
 }

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -16,22 +15,12 @@ namespace quorvel {
 // that returns a bool stops the walk by returning false.
 template <typename LineFn>
 void ForEachLine(std::string_view text, LineFn&& line) {
+    // Byte by byte: testing eight bytes at a time for CR and LF lost on a word list's short lines
+    // (7.6 ms against 7.0 ms over wbritish-insane's 6.9 MB).
     const char* const end = text.data() + text.size();
     const char* start = text.data();
     while (start < end) {
         const char* stop = start;
-        // Eight bytes at a time while they hold no CR or LF (a word list is mostly short lines,
-        // and every load of one comes through here), then byte by byte.
-        constexpr std::uint64_t kOnes = 0x0101010101010101u;
-        constexpr std::uint64_t kHighs = 0x8080808080808080u;
-        while (end - stop >= 8) {
-            std::uint64_t v = 0;
-            std::memcpy(&v, stop, 8);
-            const std::uint64_t cr = v ^ (kOnes * '\r');
-            const std::uint64_t lf = v ^ (kOnes * '\n');
-            if ((((cr - kOnes) & ~cr) | ((lf - kOnes) & ~lf)) & kHighs) break;
-            stop += 8;
-        }
         while (stop < end && *stop != '\r' && *stop != '\n')
             ++stop;
         const std::string_view found(start, static_cast<std::size_t>(stop - start));
@@ -53,18 +42,31 @@ std::size_t LineCount(std::string_view text);
 // `text` up to its first NUL: a NUL ends a text that is loaded as a word list.
 std::string_view TextBeforeNul(std::string_view text);
 
-// Each of `lines` followed by CR LF, the last one too: how the program writes a list as text.
+// Appends each of `lines` to `text`, each followed by CR LF, the last one too: how the program
+// writes a list as text.
 template <typename Lines>
-std::string CrLfLines(const Lines& lines) {
+void AppendCrLfLines(const Lines& lines, std::string& text) {
     std::size_t size = 0;
     for (const auto& line : lines)
         size += std::string_view(line).size() + 2;
-    std::string text;
-    text.reserve(size);
+    const std::size_t from = text.size();
+    text.resize(from + size);
+    char* out = text.data() + from;
     for (const auto& line : lines) {
-        text += line;
-        text += "\r\n";
+        const std::string_view view(line);
+        // An empty view may have no storage at all, which memcpy must not be given.
+        if (!view.empty()) std::memcpy(out, view.data(), view.size());
+        out += view.size();
+        *out++ = '\r';
+        *out++ = '\n';
     }
+}
+
+// Each of `lines` followed by CR LF, the last one too.
+template <typename Lines>
+std::string CrLfLines(const Lines& lines) {
+    std::string text;
+    AppendCrLfLines(lines, text);
     return text;
 }
 

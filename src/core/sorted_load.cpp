@@ -65,11 +65,11 @@ struct Dealing {
     std::vector<std::uint32_t> starts;
 };
 
-Dealing PlanDealing(std::string_view text) {
+Dealing PlanDealing(std::string_view text, bool secondThread) {
     constexpr std::size_t kBigText = std::size_t{4} << 20;
     Dealing d;
     d.text = text;
-    d.big = text.size() >= kBigText;
+    d.big = secondThread && text.size() >= kBigText;
     const int bucketWeights = text.size() >= kBigText / 16 ? 2 : 1;
     d.shift = (kKeyWeights - bucketWeights) * kWeightBits;
     d.buckets = std::size_t{1} << (bucketWeights * kWeightBits);
@@ -142,8 +142,8 @@ void SortBuckets(const Dealing& d, KeyedLines& dealt) {
 
 // The lines of `text`, at most kMaxKeyedText long, sorted by keys and lines of equal keys by the
 // full comparison.
-KeyedLines SortedLines(std::string_view text) {
-    Dealing d = PlanDealing(text);
+KeyedLines SortedLines(std::string_view text, bool secondThread) {
+    Dealing d = PlanDealing(text, secondThread);
     auto next = CountBuckets(d);
     KeyedLines dealt = DealLines(d, next);
     SortBuckets(d, dealt);
@@ -173,15 +173,16 @@ bool UpperCasedLinesInWordOrder(std::string_view text, WordList::ItemVector& ite
     return inOrder;
 }
 
-WordList::ItemVector UpperCasedLinesInKeyOrder(std::string_view text) {
-    const KeyedLines keyed = SortedLines(text);
+WordList::ItemVector UpperCasedLinesInKeyOrder(std::string_view text, SortedLoadTricks tricks) {
+    const KeyedLines keyed = SortedLines(text, tricks.secondThread);
     WordList::ItemVector items;
     items.reserve(keyed.size());
     // The lines are read in no order: each is asked for well ahead, so that the misses of the
     // cache overlap rather than come one after another.
     constexpr std::size_t kAhead = 16;
     for (std::size_t i = 0; i < keyed.size(); ++i) {
-        if (i + kAhead < keyed.size()) __builtin_prefetch(text.data() + keyed[i + kAhead].offset);
+        if (tricks.prefetch && i + kAhead < keyed.size())
+            __builtin_prefetch(text.data() + keyed[i + kAhead].offset);
         UpperCaseLatin1InPlace(items.emplace_back(text.substr(keyed[i].offset, keyed[i].size)));
     }
     return items;
@@ -195,12 +196,16 @@ void SortWords(WordList::ItemVector& items) {
 }  // namespace
 
 WordList::ItemVector UpperCaseSortedLines(std::string_view text) {
+    return UpperCaseSortedLines(text, SortedLoadTricks{});
+}
+
+WordList::ItemVector UpperCaseSortedLines(std::string_view text, SortedLoadTricks tricks) {
     text = TextBeforeNul(text);
     // Upper-casing changes no comparison, so lines out of order are put in order before any
     // item is made of them.
     WordList::ItemVector items;
     if (UpperCasedLinesInWordOrder(text, items)) return items;
-    if (text.size() <= kMaxKeyedText) return UpperCasedLinesInKeyOrder(text);
+    if (text.size() <= kMaxKeyedText) return UpperCasedLinesInKeyOrder(text, tricks);
     items = ItemsOfLines(text);  // too big for the keys' offsets
     for (std::string& item : items)
         UpperCaseLatin1InPlace(item);

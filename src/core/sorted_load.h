@@ -14,4 +14,12 @@ namespace quorvel {
 // time.
 WordList::ItemVector UpperCaseSortedLines(std::string_view text);
 
+// The two tricks of a load of lines in no order, each of which can be left out to weigh what it
+// buys (load_tricks_bench); the items come out the same either way.
+struct SortedLoadTricks {
+    bool secondThread = true;  // a big text counted, dealt and sorted in two halves at once
+    bool prefetch = true;      // each line asked for well before it is made into an item
+};
+WordList::ItemVector UpperCaseSortedLines(std::string_view text, SortedLoadTricks tricks);
+
 }  // namespace quorvel

@@ -19,4 +19,8 @@ inline constexpr int kWeightBits = 9;
 std::uint64_t PrimaryKey(std::string_view text, bool& whole);
 std::uint64_t PrimaryKey(std::string_view text);
 
+// CompareWords without its skip over the bytes two texts begin with alike, eight at a time: the
+// same order, for load_tricks_bench to weigh the skip against.
+int CompareWordsByteByByte(std::string_view a, std::string_view b);
+
 }  // namespace quorvel

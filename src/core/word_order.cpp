@@ -161,13 +161,16 @@ static_assert(kLetterBase + 27 < (1 << kWeightBits));
 
 }  // namespace
 
-int CompareWords(std::string_view a, std::string_view b) {
+namespace {
+
+template <bool kEightAtATime>
+int CompareWordsWith(std::string_view a, std::string_view b) {
     const std::size_t n = std::min(a.size(), b.size());
     // Neighbours in a sorted list share their first letters: pass over the bytes they have in
     // common eight at a time, and go straight to the first byte that differs (the lowest byte
     // of a little-endian load comes first in the text).
     std::size_t i = 0;
-    for (; i + 8 <= n; i += 8) {
+    for (; kEightAtATime && i + 8 <= n; i += 8) {
         std::uint64_t wa = 0, wb = 0;
         std::memcpy(&wa, a.data() + i, 8);
         std::memcpy(&wb, b.data() + i, 8);
@@ -189,6 +192,16 @@ int CompareWords(std::string_view a, std::string_view b) {
     // Level up to the shorter length: the shorter text comes first, whatever the longer one holds
     // after it (more weights, or only hyphens and apostrophes, which the last pass sees).
     return Sign(static_cast<int>(a.size() > b.size()) - static_cast<int>(a.size() < b.size()));
+}
+
+}  // namespace
+
+int CompareWords(std::string_view a, std::string_view b) {
+    return CompareWordsWith<true>(a, b);
+}
+
+int CompareWordsByteByByte(std::string_view a, std::string_view b) {
+    return CompareWordsWith<false>(a, b);
 }
 
 std::uint64_t PrimaryKey(std::string_view text, bool& whole) {

@@ -9,6 +9,7 @@
 #include "fake_clipboard.h"
 #include "plain_word_list.h"
 #include "shuffled_words.h"
+#include "sorted_load.h"
 #include "word_order.h"
 
 namespace quorvel {
@@ -33,6 +34,19 @@ TEST(BigClipboardText, ShortWordsInNoOrderLoadSortedAndSaveBack) {
     (void)SaveDictionary(dictionary, clipboard);
     // Upper-casing and sorting change neither the length of a line nor the number of lines.
     EXPECT_EQ(clipboard.Held()->size(), shuffled.text.size());
+}
+
+// A text of more than 4 MiB is sorted in two halves at once, and its lines are fetched ahead of
+// being made into items; without either the items are the same.
+TEST(BigClipboardText, EveryTrickOfTheSortLeftOutGivesTheSameItems) {
+    const std::string text = fakes::ShuffledWords(std::size_t{5} << 20).text;
+    const WordList::ItemVector items = UpperCaseSortedLines(text);
+    for (const SortedLoadTricks tricks :
+         {SortedLoadTricks{false, true}, SortedLoadTricks{true, false},
+          SortedLoadTricks{false, false}}) {
+        EXPECT_TRUE(UpperCaseSortedLines(text, tricks) == items)
+            << "second thread " << tricks.secondThread << ", prefetch " << tricks.prefetch;
+    }
 }
 
 TEST(BigClipboardText, OneLineWithoutABreakIsOneItem) {

@@ -10,6 +10,7 @@
 
 #include "list_items.h"
 #include "printable.h"
+#include "word_keys.h"
 
 namespace quorvel {
 namespace {
@@ -92,6 +93,8 @@ TEST_P(WordOrder, ComparesBothWays) {
         << Printable(c.a) << " vs " << Printable(c.b);
     EXPECT_EQ(Sign(CompareWords(c.b, c.a)), -c.expected)
         << Printable(c.b) << " vs " << Printable(c.a);
+    EXPECT_EQ(CompareWordsByteByByte(c.a, c.b), CompareWords(c.a, c.b))
+        << "without the skip: " << Printable(c.a) << " vs " << Printable(c.b);
 }
 
 INSTANTIATE_TEST_SUITE_P(
