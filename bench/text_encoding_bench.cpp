@@ -87,4 +87,6 @@ BENCHMARK(SingleBytesOfFiftyMegabytes)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) { return RunBenchmarksOverBigWords(argc, argv); }
+int main(int argc, char** argv) {
+    return RunBenchmarksOverBigWords(argc, argv);
+}

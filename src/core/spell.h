@@ -11,7 +11,6 @@
 
 namespace quorvel {
 
-
 // What to look for. Texts are single-byte (Latin-1) and upper-cased by the caller as the window's
 // fields upper-case them; characters are compared by their codes, so "E" and an accented E are
 // different tiles. Every character is a tile, letter or not.
