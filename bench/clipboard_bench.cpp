@@ -115,8 +115,13 @@ void Keystroke(benchmark::State& state, const char* pool, bool byLastLetter) {
         static_cast<double>(std::count(found->grouped.begin(), found->grouped.end(), '\n'));
 }
 
-BENCHMARK_CAPTURE(FirstKeystrokeAfterLoad, THURSDAY, kThursday)->Unit(benchmark::kMillisecond);
+// A set number of runs: each makes the index untimed first, which takes a hundred times as long
+// as the run, so runs counted until the timed part adds up would take minutes.
+BENCHMARK_CAPTURE(FirstKeystrokeAfterLoad, THURSDAY, kThursday)
+    ->Iterations(30)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(FirstKeystrokeAfterLoad, twenty_letters, kTwentyLetters)
+    ->Iterations(30)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Keystroke, THURSDAY, kThursday, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Keystroke, twenty_letters, kTwentyLetters, false)->Unit(benchmark::kMillisecond);

@@ -65,10 +65,10 @@ struct Pool {
 // that repeat a letter the pool repeats too, and those with characters besides "A" to "Z". Leaves
 // the words the pool spells in `words`, in word order, each as often as the dictionary lists it,
 // and tells whether all of them are of "A" to "Z" alone.
-bool Match(const Pool& pool, const WordIndex::SameLength& same, std::vector<std::uint32_t>& passed,
+bool Match(const Pool& pool, const WordIndex::SameLength& same, RankScratch& scratch,
            std::vector<std::string_view>& words) {
     constexpr std::uint64_t kNotPlain = letter_set::kOtherLetter | letter_set::kNotLetter;
-    if (passed.size() < same.count) passed.resize(same.count);
+    std::uint32_t* const passed = scratch.Room(same.count);
     const std::uint64_t missing = ~pool.letterSet;
     std::size_t n = 0;
     for (std::size_t i = 0; i < same.count; ++i) {

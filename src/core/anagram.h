@@ -38,7 +38,7 @@ struct AnagramScratch {
         std::string text;
         bool keyed = false;
     };
-    std::vector<std::uint32_t> passed;    // the words of one length that pass the letter sets
+    RankScratch passed;                   // the words of one length that pass the letter sets
     std::vector<std::string_view> words;  // those of them that the pool spells
     std::vector<std::string_view> items;  // a group's items as filed
     std::vector<Filed> filed;             // what the items point into when they need keys

@@ -154,11 +154,11 @@ void ForEachSpelled(const WordIndex& index, const Rack& rack, Found&& found) {
     ByteCounts used{};
     std::vector<bool> onBoard;
     std::vector<std::uint32_t> blankAt(rack.blanks + 1);
-    std::vector<std::uint32_t> passed;
+    RankScratch scratch;
     const auto lengths = index.Lengths();
     for (auto same = lengths.rbegin(); same != lengths.rend(); ++same) {
         if (!rack.KeepsLength(same->length)) continue;
-        passed.resize(same->Count());
+        std::uint32_t* const passed = scratch.Room(same->Count());
         std::size_t count = 0;
         for (std::size_t i = 0; i < same->Count(); ++i) {
             passed[count] = static_cast<std::uint32_t>(i);
