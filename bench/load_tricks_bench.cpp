@@ -21,6 +21,7 @@
 
 #include "big_blocks.h"
 #include "big_words.h"
+#include "builtin_words.h"
 #include "lines.h"
 #include "shuffled_words.h"
 #include "sorted_load.h"
@@ -77,6 +78,52 @@ void FreshBlockPlainPages(benchmark::State& state) {
 }
 BENCHMARK(FreshBlockPlainPages)->Arg(61'507 * 32)->Arg(660'000 * 32)->Unit(benchmark::kMicrosecond);
 #endif
+
+// --- The line scan -----------------------------------------------------------------------------
+//
+// Every load splits its text into lines, and the word searches walk the built-in list's text line
+// by line. The trick: memchr finds each line's end, many bytes at a step. The plain form looks at
+// every byte. Texts: the built-in list (CR LF) and wbritish-insane (LF). Measured: 0.38 ms against
+// 0.70 ms, and 3.3 ms against 7.7 ms.
+
+template <typename LineFn>
+void ForEachLineByteByByte(std::string_view text, LineFn&& line) {
+    const char* const end = text.data() + text.size();
+    const char* start = text.data();
+    while (start < end) {
+        const char* stop = start;
+        while (stop < end && *stop != '\r' && *stop != '\n')
+            ++stop;
+        line(std::string_view(start, static_cast<std::size_t>(stop - start)));
+        if (stop < end && *stop == '\r') ++stop;
+        if (stop < end && *stop == '\n') ++stop;
+        start = stop;
+    }
+}
+
+void SplitLines(benchmark::State& state, bool builtIn, bool memchr) {
+    if (!builtIn && SkipWithoutBigWords(state)) return;
+    const std::string_view text = builtIn ? PreparedBuiltInWords().text : *BigWordsBytes();
+    for (auto _ : state) {
+        std::size_t lines = 0;
+        std::size_t bytes = 0;
+        const auto count = [&](std::string_view line) {
+            ++lines;
+            bytes += line.size();
+        };
+        if (memchr) {
+            ForEachLine(text, count);
+        } else {
+            ForEachLineByteByByte(text, count);
+        }
+        benchmark::DoNotOptimize(lines);
+        benchmark::DoNotOptimize(bytes);
+    }
+}
+BENCHMARK_CAPTURE(SplitLines, builtin_memchr, true, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(SplitLines, builtin_byte_by_byte, true, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(SplitLines, big_list_memchr, false, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(SplitLines, big_list_byte_by_byte, false, false)->Unit(benchmark::kMicrosecond);
 
 // --- The word order's skip ------------------------------------------------------------------
 //

@@ -10,19 +10,25 @@
 
 namespace quorvel {
 
+// The first `byte` in [from, end), or `end`.
+inline const char* NextByte(const char* from, const char* end, char byte) {
+    const void* at = std::memchr(from, byte, static_cast<std::size_t>(end - from));
+    return at != nullptr ? static_cast<const char*>(at) : end;
+}
+
 // Calls `line` for each line of `text`: CR LF, a lone CR and a lone LF each end a line, so LF CR
 // ends a line and then an empty one; a break at the very end makes no empty last line. A `line`
 // that returns a bool stops the walk by returning false.
 template <typename LineFn>
 void ForEachLine(std::string_view text, LineFn&& line) {
-    // Byte by byte: testing eight bytes at a time for CR and LF lost on a word list's short lines
-    // (7.6 ms against 7.0 ms over wbritish-insane's 6.9 MB).
+    // The line ends are found by memchr, many bytes at a step: the next LF, kept until the walk
+    // has passed it, and a CR before it. No byte is looked at twice, however the lines end.
     const char* const end = text.data() + text.size();
     const char* start = text.data();
+    const char* lf = nullptr;  // the next LF, or `end`, once looked for
     while (start < end) {
-        const char* stop = start;
-        while (stop < end && *stop != '\r' && *stop != '\n')
-            ++stop;
+        if (lf == nullptr || lf < start) lf = NextByte(start, end, '\n');
+        const char* stop = NextByte(start, lf, '\r');
         const std::string_view found(start, static_cast<std::size_t>(stop - start));
         if constexpr (std::is_same_v<std::invoke_result_t<LineFn&, std::string_view>, bool>) {
             if (!line(found)) return;
