@@ -3,7 +3,8 @@
 
 #include <algorithm>
 
-#include "dictionary.h"
+#include "builtin_words.h"
+#include "lines.h"
 
 namespace quorvel {
 namespace {
@@ -14,23 +15,17 @@ bool PlainCapitals(std::string_view word) {
     return std::all_of(word.begin(), word.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
 }
 
-// The order of a built-in word (small letters) and a word of capitals, as their capitals' bytes.
-int CompareAsCapitals(std::string_view small, std::string_view capitals) {
-    const std::size_t n = std::min(small.size(), capitals.size());
-    for (std::size_t i = 0; i < n; ++i) {
-        const int a = small[i] - ('a' - 'A');
-        if (a != capitals[i]) return a < capitals[i] ? -1 : 1;
-    }
-    return small.size() < capitals.size() ? -1 : (small.size() > capitals.size() ? 1 : 0);
-}
-
-// The built-in words one after the other, each with its level.
+// The built-in words one after the other, each with its level: the lines of the prepared text,
+// upper case, in word order, each ended by CR LF.
 class BuiltInWalk {
   public:
-    BuiltInWalk() : text_(BuiltInWordsText(ProgramResources())), levels_(BuiltInLevels()) {
+    BuiltInWalk()
+        : at_(PreparedBuiltInWords().text.data()),
+          end_(at_ + PreparedBuiltInWords().text.size()),
+          levels_(BuiltInLevels()) {
         Read();
     }
-    bool Done() const { return at_ > text_.size(); }
+    bool Done() const { return done_; }
     std::string_view Word() const { return word_; }
     std::uint8_t Level() const { return levels_[rank_]; }
     void Next() {
@@ -40,21 +35,21 @@ class BuiltInWalk {
 
   private:
     void Read() {
-        if (at_ >= text_.size() || rank_ >= levels_.size()) {
-            at_ = text_.size() + 1;
+        if (at_ >= end_ || rank_ >= levels_.size()) {
+            done_ = true;
             return;
         }
-        const std::size_t end = std::min(text_.find_first_of("\r\n", at_), text_.size());
-        word_ = text_.substr(at_, end - at_);
-        at_ = text_.find_first_not_of("\r\n", end);
-        if (at_ == std::string_view::npos) at_ = text_.size();
+        const char* const stop = NextByte(at_, end_, '\r');
+        word_ = std::string_view(at_, static_cast<std::size_t>(stop - at_));
+        at_ = stop + 2;
     }
 
-    std::string_view text_;
+    const char* at_;
+    const char* end_;
     std::span<const std::uint8_t> levels_;
     std::string_view word_;
-    std::size_t at_ = 0;
     std::size_t rank_ = 0;
+    bool done_ = false;
 };
 
 }  // namespace
@@ -64,13 +59,11 @@ std::vector<std::uint8_t> BuiltInLevelsOf(std::span<const std::string_view> word
     BuiltInWalk builtIn;
     for (std::size_t i = 0; i < words.size() && !builtIn.Done(); ++i) {
         if (!PlainCapitals(words[i])) continue;
-        int order = CompareAsCapitals(builtIn.Word(), words[i]);
-        while (order < 0) {
+        while (builtIn.Word() < words[i]) {
             builtIn.Next();
             if (builtIn.Done()) return levels;
-            order = CompareAsCapitals(builtIn.Word(), words[i]);
         }
-        if (order == 0) levels[i] = builtIn.Level();
+        if (builtIn.Word() == words[i]) levels[i] = builtIn.Level();
     }
     return levels;
 }
