@@ -16,6 +16,7 @@ import datetime
 import json
 import operator
 import os
+import re
 import sys
 
 GOALS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "goals.tsv")
@@ -64,7 +65,9 @@ def medians(out, name):
     """The median real time of every benchmark in a Google Benchmark JSON file, in ms."""
     with open(os.path.join(out, name)) as f:
         data = json.load(f)
-    return {b["run_name"]: b["real_time"] * {"ns": 1e-6, "us": 1e-3, "ms": 1.0}[b["time_unit"]]
+    # A benchmark run a set number of times is named with it ("/iterations:30"), left off here.
+    return {re.sub(r"/iterations:\d+", "", b["run_name"]):
+            b["real_time"] * {"ns": 1e-6, "us": 1e-3, "ms": 1.0}[b["time_unit"]]
             for b in data["benchmarks"] if b.get("aggregate_name") == "median"}
 
 
