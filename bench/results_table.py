@@ -183,7 +183,7 @@ def load_rows(t, core, clip, fifty):
     t.row("LoadBuiltInWords (the built-in words made into a list's items)", ms(v),
           ("load_builtin_words", v))
     v = clip["LoadBigList"]
-    t.row("Clipboard load of wbritish-insane (with the finder's summary)", ms(v),
+    t.row("Clipboard load of wbritish-insane (with the word index)", ms(v),
           ("clipboard_load_big_list", v))
     for key, bench, label in POOLS:
         v = clip[f"FirstKeystrokeAfterLoad/{bench}"]
