@@ -41,7 +41,7 @@ class BuiltInWalk {
         }
         const char* const stop = NextByte(at_, end_, '\r');
         word_ = std::string_view(at_, static_cast<std::size_t>(stop - at_));
-        at_ = stop + 2;
+        at_ = stop == end_ ? end_ : stop + 2;  // past the CR LF
     }
 
     const char* at_;
