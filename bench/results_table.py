@@ -160,6 +160,9 @@ def page_rows(t, out):
         v = page[f"PagePhrases/{key}/manual_time"]
         t.row(f"Word games page, phrases of 20 letters, 4 words at most: {label}", ms(v),
               (f"page_phrase_{key}", v))
+    v = page["PageClosedDuringPhraseSearch/manual_time"]
+    t.row("The window closed during a 6-word phrase search over wbritish-insane, 100,000 rows "
+          "shown and copied", ms(v), ("page_close_during_phrases", v))
     with open(os.path.join(out, "page.rss")) as f:
         mb = int(f.read().split()[-1]) / 1024
     t.row("Word games page with 100,000 rows shown, peak memory", f"{mb:.0f} MB",
