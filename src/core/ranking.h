@@ -1,0 +1,91 @@
+// Answers best first: phrase anagrams scored by how natural their words are together and how
+// common (the language model, the words' levels where it lacks them) and by how near they are to
+// the typed phrase in WordNet; single words by how common they are.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "definitions.h"
+#include "language_model.h"
+#include "word_index.h"
+
+namespace quorvel {
+
+// How common a word is: how often the model expects it in a million words of running text;
+// nullopt when the model lacks the word. `model` must be loaded.
+std::optional<double> OccurrencesPerMillion(const LanguageModel& model, std::string_view word);
+
+// Whether `index` is of an English list: it holds most of the built-in list's commonest words
+// (those of level 10). A list of another language is ranked without the English model and
+// without WordNet.
+bool IsEnglishList(const WordIndex& index);
+
+// The words of a typed phrase (single-byte, upper case): its words between blanks, or, typed as
+// one run, the run cut where the model finds the likeliest words (CLINTEASTWOOD: CLINT EASTWOOD);
+// without a model (nullptr), the run as one word. Only letters count, as in phrase anagrams.
+std::vector<std::string> TypedWords(std::string_view typed, const LanguageModel* model);
+
+// What the typed phrase means to the ranking: its words, and the words near them in WordNet.
+struct PhraseMeaning {
+    std::vector<std::string> typedWords;
+    std::vector<Neighbour> neighbours;
+};
+
+// The meaning of `typed`, with WordNet's neighbours when `wordnet` is given and its data is there
+// (call it from the thread that uses `wordnet`); `model` as TypedWords takes it.
+PhraseMeaning MeaningOf(std::string_view typed, const LanguageModel* model, Definitions* wordnet);
+
+// One anagram ranked: its words in their natural order, and its score (the higher the better, in
+// the model's units: log10 of a probability, with what the levels and WordNet add).
+struct RankedPhrase {
+    std::vector<std::uint32_t> words;  // ranks in the index
+    double score = 0;
+};
+
+// Ranks the anagrams of one typed phrase. It keeps what it learns of each word and each pair of
+// words, so one ranker serves one search, on one thread; the model it reads may be shared.
+class PhraseRanker {
+  public:
+    // `model`: a loaded model, or nullptr to rank without one. The index and the model must
+    // outlive the ranker.
+    PhraseRanker(const WordIndex& index, const LanguageModel* model, const PhraseMeaning& meaning);
+
+    // The anagram of these words (ranks in the index, in any order), ranked.
+    RankedPhrase Rank(std::span<const std::uint32_t> words);
+
+  private:
+    struct Facts {
+        ModelWord word = kNoWord;
+        double unigram = 0;   // log10, the model's or the level's
+        double nearness = 0;  // to the typed phrase in WordNet, 0 to 1
+        bool typed = false;   // a typed word, or one of its forms
+    };
+
+    const Facts& FactsOf(std::uint32_t rank);
+    double Follows(ModelWord previous, const Facts& word);
+    std::vector<std::uint32_t> BestOrder(std::span<const std::uint32_t> words);
+    std::vector<std::size_t> GreedyOrder(std::span<const Facts> facts);
+    std::vector<std::size_t> ExactOrder(std::span<const Facts> facts);
+    double Natural(std::span<const std::uint32_t> order);
+    bool TypedAgain(std::span<const std::uint32_t> words);
+
+    const WordIndex& index_;
+    const LanguageModel* model_;
+    std::vector<std::string> typedWords_;
+    std::string typedLetters_;
+    std::unordered_map<std::string, double> near_;  // by each form of each neighbour
+    std::unordered_map<std::uint32_t, Facts> facts_;
+    std::unordered_map<std::uint64_t, double> pairs_;
+};
+
+// Best first: the higher score first, then by the words' ranks, so that the order is the same from
+// run to run.
+void SortBestFirst(std::vector<RankedPhrase>& phrases);
+
+}  // namespace quorvel
