@@ -45,7 +45,7 @@ constexpr std::uint64_t kNoLimit = std::numeric_limits<std::uint64_t>::max();
 struct Option {
     std::string_view name;
     // The commands it goes with; none named: any.
-    std::array<std::string_view, 2> goesWith = {};
+    std::array<std::string_view, 4> goesWith = {};
     // The options that message names together ("--ends, --inside and --starts"); empty: this one.
     std::string_view family = {};
     // What an option that takes the next argument as a text needs, for the message when that is
@@ -131,6 +131,16 @@ constexpr Option kOptions[] = {
      .high = kNoLimit,
      .take = [](Request& r, V, N n) { r.limit = n; }},
     {.name = "--brief", .goesWith = {"define"}, .take = [](Request& r, V, N) { r.brief = true; }},
+    {.name = "--best",
+     .goesWith = {"spell", "match", "hooks", "phrase"},
+     .take = [](Request& r, V, N) { r.best = true; }},
+    {.name = "--show-score",
+     .goesWith = {"spell", "match", "phrase"},
+     .take = [](Request& r, V, N) { r.showScore = true; }},
+    {.name = "--model",
+     .goesWith = {"spell", "match", "hooks", "phrase"},
+     .text = "a language model file (ARPA text or Sphinx binary)",
+     .take = [](Request& r, V file, N) { r.modelFile = file; }},
 };
 
 // "a whole number from 1 to 255"
@@ -185,8 +195,12 @@ void TakeOption(Request& r, int& i, int argc, const char* const* argv) {
 std::string Misfit(const Option& option) {
     std::string message = option.family.empty() ? std::string(option.name) + " goes with "
                                                 : std::string(option.family) + " go with ";
-    message += option.goesWith[0];
-    if (!option.goesWith[1].empty()) message += " and " + std::string(option.goesWith[1]);
+    const auto named = std::count_if(option.goesWith.begin(), option.goesWith.end(),
+                                     [](std::string_view command) { return !command.empty(); });
+    for (std::ptrdiff_t i = 0; i < named; ++i) {
+        if (i > 0) message += i + 1 < named ? ", " : " and ";
+        message += option.goesWith[static_cast<std::size_t>(i)];
+    }
     return message + " only";
 }
 

@@ -8,16 +8,19 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "best_first.h"
 #include "hooks.h"
 #include "match.h"
 #include "phrase.h"
 #include "progress_line.h"
+#include "ranking.h"
 #include "spell.h"
 #include "word_index.h"
 
@@ -45,6 +48,28 @@ CrosswordPattern CompiledPattern(std::string_view label, std::string_view typed,
     }
 }
 
+// What --best, --show-score and --model ask of a command.
+struct BestAsked {
+    bool best = false;
+    bool showScore = false;
+    std::optional<std::string> modelFile;
+};
+
+BestAsked CheckedBest(const Request& r) {
+    if (r.showScore && !r.best) throw UsageError{"--show-score goes with --best"};
+    if (r.modelFile && !r.best) throw UsageError{"--model goes with --best"};
+    return {.best = r.best, .showScore = r.showScore, .modelFile = r.modelFile};
+}
+
+// A word of a ranked list, with its commonness after a tab when --show-score asks for it.
+void WordLine(Output& out, std::string_view shown, std::string_view word, const BestAsked& b,
+              const LanguageModel* model) {
+    if (!b.showScore) return out.Line(shown);
+    out.Write(shown);
+    out.Write("\t");
+    out.Line(OccurrencesText(model, word));
+}
+
 void CheckLengths(int minLength, int maxLength) {
     if (minLength <= maxLength) return;
     throw UsageError{"--min " + to_string(minLength) + " is above --max " + to_string(maxLength)};
@@ -62,6 +87,7 @@ struct SpellAsked {
     bool count = false;
     int minLength = kSpellDefaultMinLength;
     int maxLength = kSpellDefaultMaxLength;
+    BestAsked best = {};
 
     SpellQuery Query() const {
         SpellQuery q;
@@ -122,7 +148,8 @@ SpellAsked CheckedSpell(const Request& r, TerminalEncoding encoding) {
                  .all = r.all,
                  .count = r.count,
                  .minLength = r.minLength.value_or(kSpellDefaultMinLength),
-                 .maxLength = r.maxLength.value_or(kSpellDefaultMaxLength)};
+                 .maxLength = r.maxLength.value_or(kSpellDefaultMaxLength),
+                 .best = CheckedBest(r)};
     if (s.pool.empty()) throw UsageError{"spell needs at least one character"};
     if (s.pool.size() > kSpellTextLimit) {
         throw UsageError{"spell takes at most " + to_string(kSpellTextLimit) +
@@ -143,6 +170,7 @@ struct MatchAsked {
     CrosswordPattern pattern;
     LengthRange lengths;
     bool count = false;
+    BestAsked best = {};
 };
 
 MatchAsked CheckedMatch(const Request& r, TerminalEncoding encoding) {
@@ -155,7 +183,8 @@ MatchAsked CheckedMatch(const Request& r, TerminalEncoding encoding) {
                  .lengths = {.min = static_cast<std::size_t>(minLength),
                              .max = r.maxLength ? static_cast<std::size_t>(*r.maxLength)
                                                 : LengthRange().max},
-                 .count = r.count};
+                 .count = r.count,
+                 .best = CheckedBest(r)};
     return m;
 }
 
@@ -170,13 +199,15 @@ struct PhraseAsked {
     int maxWords = kPhraseDefaultMaxWords;
     int minLength = kPhraseDefaultMinLength;
     std::optional<std::uint64_t> limit;
+    BestAsked best = {};
 
+    // With --best every anagram is found and ranked, and the limit cuts the ranked list.
     PhraseQuery Query() const {
         return {.letters = letters,
                 .maxWords = maxWords,
                 .minLength = minLength,
                 .contains = contains,
-                .limit = limit};
+                .limit = best.best ? std::nullopt : limit};
     }
 };
 
@@ -200,7 +231,8 @@ PhraseAsked CheckedPhrase(const Request& r, TerminalEncoding encoding) {
                   .typedWords = {},
                   .maxWords = r.maxWords.value_or(kPhraseDefaultMaxWords),
                   .minLength = r.minWordLength.value_or(kPhraseDefaultMinLength),
-                  .limit = r.limit};
+                  .limit = r.limit,
+                  .best = CheckedBest(r)};
     const std::string typedContains = r.contains.value_or("");
     for (const std::string_view typed : ContainedWords(typedContains))
         p.typedWords.emplace_back(typed);
@@ -223,6 +255,13 @@ void RefuseUnknownWords(const WordIndex& index, const PhraseAsked& p) {
     }
 }
 
+// A score as --show-score prints it: two decimals.
+std::string ScoreText(double score) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", score);
+    return text;
+}
+
 // One line: "before:" or "after:", then each character with a blank before it.
 std::string HooksLine(std::string_view side, std::string_view characters) {
     std::string line(side);
@@ -233,6 +272,60 @@ std::string HooksLine(std::string_view side, std::string_view characters) {
     return line;
 }
 
+// The words of an anagram that the search gives, as ranks in the index.
+std::vector<std::uint32_t> RanksOf(const WordIndex& index,
+                                   std::span<const std::string_view> words) {
+    std::vector<std::uint32_t> ranks;
+    for (const std::string_view word : words)
+        ranks.push_back(static_cast<std::uint32_t>(*index.Rank(word)));
+    return ranks;
+}
+
+// Every anagram found and ranked, then written best first, each in its words' natural order,
+// with its score after a tab when asked; --limit keeps the best.
+void WriteBestPhrases(const WordIndex& index, const PhraseAsked& p, Output& out) {
+    RankingSources sources(p.best.modelFile, index);
+    const LanguageModel* model = sources.Model();
+    PhraseRanker ranker(index, model, MeaningOf(p.letters, model, sources.WordNet()));
+    std::vector<RankedPhrase> ranked;
+    {
+        ProgressLine progress(STDERR_FILENO);
+        const auto sink = [&](std::span<const std::string_view> words) {
+            ranked.push_back(ranker.Rank(RanksOf(index, words)));
+            return true;
+        };
+        FindPhraseAnagrams(index, p.Query(), sink, [&progress](const PhraseProgress& done) {
+            progress.Show(to_string(done.wordsTried) + " words tried, " + to_string(done.anagrams) +
+                          " anagrams so far");
+        });
+    }
+    SortBestFirst(ranked);
+    const std::size_t count =
+        std::min<std::uint64_t>(ranked.size(), p.limit.value_or(ranked.size()));
+    for (std::size_t i = 0; i < count; ++i) {
+        for (std::size_t w = 0; w < ranked[i].words.size(); ++w) {
+            if (w > 0) out.Write(" ");
+            out.Write(index.Word(ranked[i].words[w]));
+        }
+        if (p.best.showScore) out.Write("\t" + ScoreText(ranked[i].score));
+        out.Line("");
+    }
+}
+
+// --- hooks -------------------------------------------------------------------------------------
+
+// The characters of one side, those that make the commonest words first.
+std::string MostCommonFirst(const WordIndex& index, std::string_view word, std::string characters,
+                            bool before, const LanguageModel* model) {
+    const auto rankOf = [&](char c) {
+        const std::string made = before ? c + std::string(word) : std::string(word) + c;
+        return *index.Rank(made);
+    };
+    std::vector<char> sorted(characters.begin(), characters.end());
+    SortMostCommonFirst(sorted, rankOf, index, model);
+    return {sorted.begin(), sorted.end()};
+}
+
 }  // namespace
 
 Job SpellJob(const Request& r, TerminalEncoding encoding) {
@@ -240,7 +333,20 @@ Job SpellJob(const Request& r, TerminalEncoding encoding) {
         const WordIndex& index = session.Index();
         const SpellQuery query = s.Query();
         if (s.count) return out.Line(to_string(CountSpelled(index, query)));
-        Spell(index, query, [&out](const SpelledWord& found) { out.Line(found.shown); });
+        if (!s.best.best) {
+            Spell(index, query, [&out](const SpelledWord& found) { out.Line(found.shown); });
+            return;
+        }
+        std::vector<std::pair<std::size_t, std::string>> found;
+        Spell(index, query, [&](const SpelledWord& word) {
+            found.emplace_back(*index.Rank(word.word), std::string(word.shown));
+        });
+        RankingSources sources(s.best.modelFile, index);
+        const LanguageModel* model = sources.Model();
+        SortMostCommonFirst(
+            found, [](const auto& w) { return w.first; }, index, model);
+        for (const auto& [rank, shown] : found)
+            WordLine(out, shown, index.Word(rank), s.best, model);
     };
 }
 
@@ -248,11 +354,20 @@ Job MatchJob(const Request& r, TerminalEncoding encoding) {
     return [m = CheckedMatch(r, encoding)](Session& session, Output& out) {
         const WordIndex& index = session.Index();
         if (m.count) return out.Line(to_string(CountMatches(index, m.pattern, m.lengths)));
+        std::vector<MatchedWord> matched;
         const std::size_t found =
-            MatchWords(index, m.pattern, m.lengths, [&out](const MatchedWord& w) {
-                out.Line(w.word);
+            MatchWords(index, m.pattern, m.lengths, [&](const MatchedWord& w) {
+                m.best.best ? matched.push_back(w) : out.Line(w.word);
                 return true;
             });
+        if (m.best.best) {
+            RankingSources sources(m.best.modelFile, index);
+            const LanguageModel* model = sources.Model();
+            SortMostCommonFirst(
+                matched, [](const MatchedWord& w) { return w.rank; }, index, model);
+            for (const MatchedWord& w : matched)
+                WordLine(out, w.word, w.word, m.best, model);
+        }
         out.Line(WordsFoundTotal(found));
     };
 }
@@ -261,6 +376,7 @@ Job PhraseJob(const Request& r, TerminalEncoding encoding) {
     return [p = CheckedPhrase(r, encoding)](Session& session, Output& out) {
         const WordIndex& index = session.Index();
         RefuseUnknownWords(index, p);
+        if (p.best.best) return WriteBestPhrases(index, p, out);
         // Millions of anagrams may take minutes, and a few may come seconds apart.
         out.FlushAfter(kPhraseFlushInterval);
         // A terminal shows that a long search goes on; the anagrams printed on the same terminal
@@ -286,8 +402,15 @@ Job PhraseJob(const Request& r, TerminalEncoding encoding) {
 Job HooksJob(const Request& r, TerminalEncoding encoding) {
     std::string word = FieldText(r.arguments[0], encoding);
     if (word.empty()) throw UsageError{"hooks needs a word"};
-    return [word = std::move(word)](Session& session, Output& out) {
-        const Hooks hooks = FindHooks(session.Index(), word);
+    return [word = std::move(word), b = CheckedBest(r)](Session& session, Output& out) {
+        const WordIndex& index = session.Index();
+        Hooks hooks = FindHooks(index, word);
+        if (b.best) {
+            RankingSources sources(b.modelFile, index);
+            const LanguageModel* model = sources.Model();
+            hooks.before = MostCommonFirst(index, word, hooks.before, true, model);
+            hooks.after = MostCommonFirst(index, word, hooks.after, false, model);
+        }
         out.Line(HooksLine("before:", hooks.before));
         out.Line(HooksLine("after:", hooks.after));
     };
