@@ -125,6 +125,11 @@ std::vector<std::string> CutRun(const std::string& run, const LanguageModel& mod
 
 }  // namespace
 
+double CommonnessLog10(const LanguageModel* model, std::string_view word, std::uint8_t level) {
+    const ModelWord found = model != nullptr ? model->Word(word) : kNoWord;
+    return found != kNoWord ? model->Log10Probability(found) : LevelLog10(level);
+}
+
 std::optional<double> OccurrencesPerMillion(const LanguageModel& model, std::string_view word) {
     const ModelWord found = model.Word(word);
     if (found == kNoWord) return std::nullopt;
@@ -178,6 +183,33 @@ PhraseRanker::PhraseRanker(const WordIndex& index, const LanguageModel* model,
     }
 }
 
+float* PairScores::Find(std::uint64_t key, bool& fresh) {
+    if (2 * (used_ + 1) > keys_.size()) Grow();
+    const std::size_t mask = keys_.size() - 1;
+    std::size_t slot = ((key * 0x9E3779B97F4A7C15u) >> 32) & mask;
+    while (keys_[slot] != key && keys_[slot] != kEmpty)
+        slot = (slot + 1) & mask;
+    fresh = keys_[slot] == kEmpty;
+    if (fresh) {
+        keys_[slot] = key;
+        ++used_;
+    }
+    return &scores_[slot];
+}
+
+void PairScores::Grow() {
+    std::vector<std::uint64_t> keys = std::move(keys_);
+    std::vector<float> scores = std::move(scores_);
+    keys_.assign(std::max<std::size_t>(keys.size() * 2, 1024), kEmpty);
+    scores_.assign(keys_.size(), 0);
+    used_ = 0;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (keys[i] == kEmpty) continue;
+        bool fresh = false;
+        *Find(keys[i], fresh) = scores[i];
+    }
+}
+
 const PhraseRanker::Facts& PhraseRanker::FactsOf(std::uint32_t rank) {
     const auto [found, fresh] = facts_.try_emplace(rank);
     Facts& facts = found->second;
@@ -201,9 +233,10 @@ double PhraseRanker::Follows(ModelWord previous, const Facts& word) {
     if (word.word == kNoWord || previous == kNoWord) return word.unigram;
     const std::uint64_t key = (std::uint64_t{static_cast<std::uint32_t>(previous)} << 32) |
                               static_cast<std::uint32_t>(word.word);
-    const auto [found, fresh] = pairs_.try_emplace(key, 0.0);
-    if (fresh) found->second = model_->Log10Probability(word.word, previous, kNoWord);
-    return found->second;
+    bool fresh = false;
+    float* score = pairs_.Find(key, fresh);
+    if (fresh) *score = static_cast<float>(model_->Log10Probability(word.word, previous, kNoWord));
+    return *score;
 }
 
 // The order of `words` that the model's pairs of words find likeliest, from the start of a
@@ -251,8 +284,10 @@ std::vector<std::size_t> PhraseRanker::ExactOrder(std::span<const Facts> facts) 
             pair[i * n + j] = Follows(facts[i].word, facts[j]);
     }
     const std::size_t sets = std::size_t{1} << n;
-    std::vector<double> best(sets * n, kUnreached);
-    std::vector<std::uint8_t> before(sets * n, 0);
+    std::vector<double>& best = best_;
+    std::vector<std::uint8_t>& before = before_;
+    best.assign(sets * n, kUnreached);
+    before.resize(sets * n);
     for (std::size_t i = 0; i < n; ++i)
         best[(std::size_t{1} << i) * n + i] = first[i];
     for (std::size_t set = 1; set < sets; ++set) {

@@ -21,6 +21,10 @@ namespace quorvel {
 // nullopt when the model lacks the word. `model` must be loaded.
 std::optional<double> OccurrencesPerMillion(const LanguageModel& model, std::string_view word);
 
+// How common a word is, to order words by: log10 of its probability in the model (loaded, or
+// nullptr), or, where the model lacks it, an estimate from the word's level (levels.h).
+double CommonnessLog10(const LanguageModel* model, std::string_view word, std::uint8_t level);
+
 // Whether `index` is of an English list: it holds most of the built-in list's commonest words
 // (those of level 10). A list of another language is ranked without the English model and
 // without WordNet.
@@ -46,6 +50,23 @@ PhraseMeaning MeaningOf(std::string_view typed, const LanguageModel* model, Defi
 struct RankedPhrase {
     std::vector<std::uint32_t> words;  // ranks in the index
     double score = 0;
+};
+
+// The scores of pairs of words, by a key of 64 bits, in a table of open addressing: a search
+// looks pairs up millions of times, and std::unordered_map took twice as long.
+class PairScores {
+  public:
+    // Where the score of `key` (any but ~0) is kept; `fresh` says it was not there before, and is
+    // for the caller to fill in. Valid until the next call.
+    float* Find(std::uint64_t key, bool& fresh);
+
+  private:
+    static constexpr std::uint64_t kEmpty = ~std::uint64_t{0};
+    void Grow();
+
+    std::vector<std::uint64_t> keys_;
+    std::vector<float> scores_;
+    std::size_t used_ = 0;
 };
 
 // Ranks the anagrams of one typed phrase. It keeps what it learns of each word and each pair of
@@ -81,7 +102,10 @@ class PhraseRanker {
     std::string typedLetters_;
     std::unordered_map<std::string, double> near_;  // by each form of each neighbour
     std::unordered_map<std::uint32_t, Facts> facts_;
-    std::unordered_map<std::uint64_t, double> pairs_;
+    PairScores pairs_;
+    // Room for ExactOrder's walk, kept from anagram to anagram.
+    std::vector<double> best_;
+    std::vector<std::uint8_t> before_;
 };
 
 // Best first: the higher score first, then by the words' ranks, so that the order is the same from
