@@ -5,6 +5,7 @@
 #include "ranking.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -239,81 +240,81 @@ double PhraseRanker::Follows(ModelWord previous, const Facts& word) {
     return *score;
 }
 
-// The order of `words` that the model's pairs of words find likeliest, from the start of a
-// sentence to its end.
+// The order of `words` (whose facts are in facts_) that the model's pairs of words find
+// likeliest, from the start of a sentence to its end.
 std::vector<std::uint32_t> PhraseRanker::BestOrder(std::span<const std::uint32_t> words) {
     if (model_ == nullptr || words.size() < 2) return {words.begin(), words.end()};
-    std::vector<Facts> facts;
-    for (const std::uint32_t rank : words)
-        facts.push_back(FactsOf(rank));
-    const std::vector<std::size_t> places =
-        words.size() > kExactOrderWords ? GreedyOrder(facts) : ExactOrder(facts);
+    words.size() > kExactOrderWords ? GreedyOrder() : ExactOrder();
     std::vector<std::uint32_t> order;
-    for (const std::size_t place : places)
+    order.reserve(words.size());
+    for (const std::size_t place : order_)
         order.push_back(words[place]);
     return order;
 }
 
 // Each next word the likeliest after the one before.
-std::vector<std::size_t> PhraseRanker::GreedyOrder(std::span<const Facts> facts) {
-    std::vector<std::size_t> order(facts.size());
-    for (std::size_t i = 0; i < order.size(); ++i)
-        order[i] = i;
+void PhraseRanker::GreedyOrder() {
+    const std::vector<Facts>& facts = wordFacts_;
+    order_.resize(facts.size());
+    for (std::size_t i = 0; i < order_.size(); ++i)
+        order_[i] = i;
     ModelWord previous = model_->SentenceStart();
-    for (std::size_t place = 0; place < order.size(); ++place) {
-        for (std::size_t i = place + 1; i < order.size(); ++i) {
-            if (Follows(previous, facts[order[i]]) > Follows(previous, facts[order[place]]))
-                std::swap(order[place], order[i]);
+    for (std::size_t place = 0; place < order_.size(); ++place) {
+        for (std::size_t i = place + 1; i < order_.size(); ++i) {
+            if (Follows(previous, facts[order_[i]]) > Follows(previous, facts[order_[place]]))
+                std::swap(order_[place], order_[i]);
         }
-        previous = facts[order[place]].word;
+        previous = facts[order_[place]].word;
     }
-    return order;
 }
 
-// The best order over subsets: best[set * n + last] is the likeliest order of the words of `set`
+// The best order over subsets: best_[set * n + last] is the likeliest order of the words of `set`
 // that ends with `last`, reached from the one before it. The pairs' scores are looked up first,
 // n^2 + 2n of them, since the walk takes each 2^n times.
-std::vector<std::size_t> PhraseRanker::ExactOrder(std::span<const Facts> facts) {
+void PhraseRanker::ExactOrder() {
+    const std::vector<Facts>& facts = wordFacts_;
     const std::size_t n = facts.size();
     const Facts end{.word = model_->SentenceEnd()};
-    std::vector<double> pair(n * n), first(n), last(n);
+    pair_.resize(n * n + 2 * n);
+    double* first = pair_.data() + n * n;
+    double* last = first + n;
     for (std::size_t i = 0; i < n; ++i) {
         first[i] = Follows(model_->SentenceStart(), facts[i]);
         last[i] = Follows(facts[i].word, end);
         for (std::size_t j = 0; j < n; ++j)
-            pair[i * n + j] = Follows(facts[i].word, facts[j]);
+            pair_[i * n + j] = Follows(facts[i].word, facts[j]);
     }
     const std::size_t sets = std::size_t{1} << n;
-    std::vector<double>& best = best_;
-    std::vector<std::uint8_t>& before = before_;
-    best.assign(sets * n, kUnreached);
-    before.resize(sets * n);
+    best_.assign(sets * n, kUnreached);
+    before_.resize(sets * n);
     for (std::size_t i = 0; i < n; ++i)
-        best[(std::size_t{1} << i) * n + i] = first[i];
+        best_[(std::size_t{1} << i) * n + i] = first[i];
+    // Each set's last words are its members, each step's next words the others: their bits.
     for (std::size_t set = 1; set < sets; ++set) {
-        for (std::size_t from = 0; from < n; ++from) {
-            const double here = best[set * n + from];
-            for (std::size_t next = 0; here != kUnreached && next < n; ++next) {
+        for (std::size_t members = set; members != 0; members &= members - 1) {
+            const auto from = static_cast<std::size_t>(std::countr_zero(members));
+            const double here = best_[set * n + from];
+            for (std::size_t others = ~set & (sets - 1); others != 0; others &= others - 1) {
+                const auto next = static_cast<std::size_t>(std::countr_zero(others));
                 const std::size_t to = (set | (std::size_t{1} << next)) * n + next;
-                if ((set & (std::size_t{1} << next)) || here + pair[from * n + next] <= best[to])
-                    continue;
-                best[to] = here + pair[from * n + next];
-                before[to] = static_cast<std::uint8_t>(from);
+                const double score = here + pair_[from * n + next];
+                if (score <= best_[to]) continue;
+                best_[to] = score;
+                before_[to] = static_cast<std::uint8_t>(from);
             }
         }
     }
     std::size_t at = 0;
     for (std::size_t i = 1; i < n; ++i) {
-        if (best[(sets - 1) * n + i] + last[i] > best[(sets - 1) * n + at] + last[at]) at = i;
+        if (best_[(sets - 1) * n + i] + last[i] > best_[(sets - 1) * n + at] + last[at]) at = i;
     }
-    std::vector<std::size_t> order(n);
+    order_.resize(n);
     for (std::size_t set = sets - 1, place = n; place > 0; --place) {
-        order[place - 1] = at;
-        const std::size_t previous = before[set * n + at];
+        order_[place - 1] = at;
+        const std::size_t previous = before_[set * n + at];
         set &= ~(std::size_t{1} << at);
         at = previous;
     }
-    return order;
 }
 
 // log10 of the probability of the words in this order as a sentence, by the whole model; without
@@ -343,7 +344,7 @@ double PhraseRanker::Natural(std::span<const std::uint32_t> order) {
 // Whether the anagram only says the typed phrase again: each word a typed word or one of its
 // forms (ELECTIONS RESULT), or the words the typed letters in their order (COUNTRY SIDE THE).
 bool PhraseRanker::TypedAgain(std::span<const std::uint32_t> words) {
-    if (std::all_of(words.begin(), words.end(), [&](std::uint32_t w) { return FactsOf(w).typed; }))
+    if (std::all_of(wordFacts_.begin(), wordFacts_.end(), [](const Facts& f) { return f.typed; }))
         return true;
     std::vector<std::string_view> left;
     for (const std::uint32_t rank : words)
@@ -362,15 +363,18 @@ bool PhraseRanker::TypedAgain(std::span<const std::uint32_t> words) {
 }
 
 RankedPhrase PhraseRanker::Rank(std::span<const std::uint32_t> words) {
+    wordFacts_.clear();
+    for (const std::uint32_t rank : words)
+        wordFacts_.push_back(FactsOf(rank));
     RankedPhrase ranked{.words = BestOrder(words), .score = 0};
     double rarest = 0;
     double meaning = 0;
     double typedShare = 0;
-    for (const std::uint32_t rank : words) {
-        const Facts& facts = FactsOf(rank);
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const Facts& facts = wordFacts_[i];
         rarest = std::min(rarest, facts.unigram);
         meaning += facts.nearness;
-        if (facts.typed) typedShare += static_cast<double>(index_.Word(rank).size());
+        if (facts.typed) typedShare += static_cast<double>(index_.Word(words[i]).size());
     }
     typedShare /= static_cast<double>(std::max<std::size_t>(typedLetters_.size(), 1));
     ranked.score = Natural(ranked.words) + kRarestWeight * rarest +

@@ -91,8 +91,8 @@ class PhraseRanker {
     const Facts& FactsOf(std::uint32_t rank);
     double Follows(ModelWord previous, const Facts& word);
     std::vector<std::uint32_t> BestOrder(std::span<const std::uint32_t> words);
-    std::vector<std::size_t> GreedyOrder(std::span<const Facts> facts);
-    std::vector<std::size_t> ExactOrder(std::span<const Facts> facts);
+    void GreedyOrder();
+    void ExactOrder();
     double Natural(std::span<const std::uint32_t> order);
     bool TypedAgain(std::span<const std::uint32_t> words);
 
@@ -103,7 +103,11 @@ class PhraseRanker {
     std::unordered_map<std::string, double> near_;  // by each form of each neighbour
     std::unordered_map<std::uint32_t, Facts> facts_;
     PairScores pairs_;
-    // Room for ExactOrder's walk, kept from anagram to anagram.
+    // Room kept from anagram to anagram: the facts of its words, their best order as places
+    // among them, and what ExactOrder's walk writes.
+    std::vector<Facts> wordFacts_;
+    std::vector<std::size_t> order_;
+    std::vector<double> pair_;
     std::vector<double> best_;
     std::vector<std::uint8_t> before_;
 };
