@@ -286,7 +286,7 @@ std::vector<std::uint32_t> RanksOf(const WordIndex& index,
 void WriteBestPhrases(const WordIndex& index, const PhraseAsked& p, Output& out) {
     RankingSources sources(p.best.modelFile, index);
     const LanguageModel* model = sources.Model();
-    PhraseRanker ranker(index, model, MeaningOf(p.letters, model, sources.WordNet()));
+    PhraseRanker ranker(index, model, MeaningOf(p.letters, model, sources.WordNet(), &index));
     std::vector<RankedPhrase> ranked;
     {
         ProgressLine progress(STDERR_FILENO);

@@ -147,7 +147,8 @@ bool IsEnglishList(const WordIndex& index) {
     return 2 * held >= static_cast<std::size_t>(all);
 }
 
-std::vector<std::string> TypedWords(std::string_view typed, const LanguageModel* model) {
+std::vector<std::string> TypedWords(std::string_view typed, const LanguageModel* model,
+                                    const WordIndex* index) {
     std::vector<std::string> words;
     std::size_t start = 0;
     while (start <= typed.size()) {
@@ -157,11 +158,13 @@ std::vector<std::string> TypedWords(std::string_view typed, const LanguageModel*
         start = blank + 1;
     }
     if (words.size() != 1 || model == nullptr) return words;
+    if (index != nullptr && index->Rank(words[0])) return words;
     return CutRun(words[0], *model);
 }
 
-PhraseMeaning MeaningOf(std::string_view typed, const LanguageModel* model, Definitions* wordnet) {
-    PhraseMeaning meaning{.typedWords = TypedWords(typed, model), .neighbours = {}};
+PhraseMeaning MeaningOf(std::string_view typed, const LanguageModel* model, Definitions* wordnet,
+                        const WordIndex* index) {
+    PhraseMeaning meaning{.typedWords = TypedWords(typed, model, index), .neighbours = {}};
     if (wordnet == nullptr) return meaning;
     try {
         meaning.neighbours = wordnet->Neighbours(meaning.typedWords);

@@ -32,8 +32,10 @@ bool IsEnglishList(const WordIndex& index);
 
 // The words of a typed phrase (single-byte, upper case): its words between blanks, or, typed as
 // one run, the run cut where the model finds the likeliest words (CLINTEASTWOOD: CLINT EASTWOOD);
-// without a model (nullptr), the run as one word. Only letters count, as in phrase anagrams.
-std::vector<std::string> TypedWords(std::string_view typed, const LanguageModel* model);
+// without a model (nullptr), or when `index` holds the run as a word (ENDEARMENTS, which the
+// model lacks), the run as one word. Only letters count, as in phrase anagrams.
+std::vector<std::string> TypedWords(std::string_view typed, const LanguageModel* model,
+                                    const WordIndex* index = nullptr);
 
 // What the typed phrase means to the ranking: its words, and the words near them in WordNet.
 struct PhraseMeaning {
@@ -42,8 +44,11 @@ struct PhraseMeaning {
 };
 
 // The meaning of `typed`, with WordNet's neighbours when `wordnet` is given and its data is there
-// (call it from the thread that uses `wordnet`); `model` as TypedWords takes it.
-PhraseMeaning MeaningOf(std::string_view typed, const LanguageModel* model, Definitions* wordnet);
+// (call it from the thread that uses `wordnet`); `model` and `index` as TypedWords takes them. A
+// front end whose WordNet lives on another thread than its model calls TypedWords, then
+// Definitions::Neighbours, each on its own thread.
+PhraseMeaning MeaningOf(std::string_view typed, const LanguageModel* model, Definitions* wordnet,
+                        const WordIndex* index = nullptr);
 
 // One anagram ranked: its words in their natural order, and its score (the higher the better, in
 // the model's units: log10 of a probability, with what the levels and WordNet add).

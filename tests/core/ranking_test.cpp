@@ -152,8 +152,13 @@ INSTANTIATE_TEST_SUITE_P(
                       CutCase{"NoLetters", " ?! ", {}}),
     support::ByCaseName());
 
-TEST(TypedRuns, WithoutAModelARunIsOneWord) {
+TEST(TypedRuns, WithoutAModelOrAsAWordOfTheListARunIsOneWord) {
     EXPECT_EQ(TypedWords("CLINTEASTWOOD", nullptr), Words{"CLINTEASTWOOD"});
+    LanguageModel model(kSmallModel);
+    ASSERT_TRUE(model.Load());
+    const WordIndex index(fakes::SmallDictionary("CLINTEASTWOOD\nOLD\n"));
+    EXPECT_EQ(TypedWords("CLINTEASTWOOD", &model, &index), Words{"CLINTEASTWOOD"});
+    EXPECT_EQ(TypedWords("CLINTEASTWOODS", &model, &index), (Words{"CLINTEASTWOODS"}));
 }
 
 TEST(Commonness, OccurrencesPerMillionFromTheModelsUnigram) {
