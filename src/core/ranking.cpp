@@ -271,22 +271,29 @@ void PhraseRanker::GreedyOrder() {
     }
 }
 
-// The best order over subsets: best_[set * n + last] is the likeliest order of the words of `set`
-// that ends with `last`, reached from the one before it. The pairs' scores are looked up first,
-// n^2 + 2n of them, since the walk takes each 2^n times.
-void PhraseRanker::ExactOrder() {
+// The scores of the pairs of the anagram's words in pair_: word i then word j at i * n + j, then
+// each word after the start of a sentence, then the end after each word.
+void PhraseRanker::LookUpPairs() {
     const std::vector<Facts>& facts = wordFacts_;
     const std::size_t n = facts.size();
     const Facts end{.word = model_->SentenceEnd()};
     pair_.resize(n * n + 2 * n);
-    double* first = pair_.data() + n * n;
-    double* last = first + n;
     for (std::size_t i = 0; i < n; ++i) {
-        first[i] = Follows(model_->SentenceStart(), facts[i]);
-        last[i] = Follows(facts[i].word, end);
+        pair_[n * n + i] = Follows(model_->SentenceStart(), facts[i]);
+        pair_[n * n + n + i] = Follows(facts[i].word, end);
         for (std::size_t j = 0; j < n; ++j)
             pair_[i * n + j] = Follows(facts[i].word, facts[j]);
     }
+}
+
+// The best order over subsets: best_[set * n + last] is the likeliest order of the words of `set`
+// that ends with `last`, reached from the one before it. The pairs' scores are looked up first,
+// since the walk takes each 2^n times.
+void PhraseRanker::ExactOrder() {
+    const std::size_t n = wordFacts_.size();
+    LookUpPairs();
+    const double* first = pair_.data() + n * n;
+    const double* last = first + n;
     const std::size_t sets = std::size_t{1} << n;
     best_.assign(sets * n, kUnreached);
     before_.resize(sets * n);

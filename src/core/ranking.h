@@ -97,6 +97,7 @@ class PhraseRanker {
     double Follows(ModelWord previous, const Facts& word);
     std::vector<std::uint32_t> BestOrder(std::span<const std::uint32_t> words);
     void GreedyOrder();
+    void LookUpPairs();
     void ExactOrder();
     double Natural(std::span<const std::uint32_t> order);
     bool TypedAgain(std::span<const std::uint32_t> words);
