@@ -287,11 +287,11 @@ void WriteBestPhrases(const WordIndex& index, const PhraseAsked& p, Output& out)
     RankingSources sources(p.best.modelFile, index);
     const LanguageModel* model = sources.Model();
     PhraseRanker ranker(index, model, MeaningOf(p.letters, model, sources.WordNet(), &index));
-    std::vector<RankedPhrase> ranked;
+    BestPhrases best(p.limit);
     {
         ProgressLine progress(STDERR_FILENO);
         const auto sink = [&](std::span<const std::string_view> words) {
-            ranked.push_back(ranker.Rank(RanksOf(index, words)));
+            best.Add(ranker.Rank(RanksOf(index, words)));
             return true;
         };
         FindPhraseAnagrams(index, p.Query(), sink, [&progress](const PhraseProgress& done) {
@@ -299,15 +299,12 @@ void WriteBestPhrases(const WordIndex& index, const PhraseAsked& p, Output& out)
                           " anagrams so far");
         });
     }
-    SortBestFirst(ranked);
-    const std::size_t count =
-        std::min<std::uint64_t>(ranked.size(), p.limit.value_or(ranked.size()));
-    for (std::size_t i = 0; i < count; ++i) {
-        for (std::size_t w = 0; w < ranked[i].words.size(); ++w) {
+    for (const RankedPhrase& phrase : best.Take()) {
+        for (std::size_t w = 0; w < phrase.words.size(); ++w) {
             if (w > 0) out.Write(" ");
-            out.Write(index.Word(ranked[i].words[w]));
+            out.Write(index.Word(phrase.words[w]));
         }
-        if (p.best.showScore) out.Write("\t" + ScoreText(ranked[i].score));
+        if (p.best.showScore) out.Write("\t" + ScoreText(phrase.score));
         out.Line("");
     }
 }

@@ -394,11 +394,29 @@ RankedPhrase PhraseRanker::Rank(std::span<const std::uint32_t> words) {
     return ranked;
 }
 
+bool BetterPhrase(const RankedPhrase& a, const RankedPhrase& b) {
+    if (a.score != b.score) return a.score > b.score;
+    return a.words < b.words;
+}
+
 void SortBestFirst(std::vector<RankedPhrase>& phrases) {
-    std::sort(phrases.begin(), phrases.end(), [](const RankedPhrase& a, const RankedPhrase& b) {
-        if (a.score != b.score) return a.score > b.score;
-        return a.words < b.words;
-    });
+    std::sort(phrases.begin(), phrases.end(), BetterPhrase);
+}
+
+void BestPhrases::Add(RankedPhrase phrase) {
+    if (!keep_ || kept_.size() < *keep_) {
+        kept_.push_back(std::move(phrase));
+        if (keep_) std::push_heap(kept_.begin(), kept_.end(), BetterPhrase);
+    } else if (!kept_.empty() && BetterPhrase(phrase, kept_.front())) {
+        std::pop_heap(kept_.begin(), kept_.end(), BetterPhrase);
+        kept_.back() = std::move(phrase);
+        std::push_heap(kept_.begin(), kept_.end(), BetterPhrase);
+    }
+}
+
+std::vector<RankedPhrase> BestPhrases::Take() {
+    keep_ ? std::sort_heap(kept_.begin(), kept_.end(), BetterPhrase) : SortBestFirst(kept_);
+    return std::move(kept_);
 }
 
 }  // namespace quorvel

@@ -118,8 +118,26 @@ class PhraseRanker {
     std::vector<std::uint8_t> before_;
 };
 
-// Best first: the higher score first, then by the words' ranks, so that the order is the same from
-// run to run.
+// Whether `a` goes before `b` best first: the higher score first, then by the words' ranks, so
+// that the order is the same from run to run.
+bool BetterPhrase(const RankedPhrase& a, const RankedPhrase& b);
+
+// Best first, as BetterPhrase orders them.
 void SortBestFirst(std::vector<RankedPhrase>& phrases);
+
+// The best anagrams of a search as they come: all of them, or only the best `keep` (in a heap whose
+// top is the worst kept), so that asking for a few of millions keeps a few.
+class BestPhrases {
+  public:
+    explicit BestPhrases(std::optional<std::uint64_t> keep) : keep_(keep) {}
+
+    void Add(RankedPhrase phrase);
+    // What was kept, best first; the keeper is left empty.
+    std::vector<RankedPhrase> Take();
+
+  private:
+    std::optional<std::uint64_t> keep_;
+    std::vector<RankedPhrase> kept_;
+};
 
 }  // namespace quorvel

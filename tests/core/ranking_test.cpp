@@ -128,6 +128,32 @@ TEST_F(Ranking, WithoutAModelTheLevelsRankAndTheOrderStays) {
               (std::vector<Words>{{"LISTEN"}, {"TINSEL"}, {"WEST", "DOTS"}}));
 }
 
+TEST(BestPhrases, KeepTheBestAskedForBestFirst) {
+    const std::vector<RankedPhrase> given = {{.words = {3}, .score = -2},
+                                             {.words = {1}, .score = -1},
+                                             {.words = {4}, .score = -5},
+                                             {.words = {2}, .score = -1},
+                                             {.words = {0}, .score = -3}};
+    const auto ranks = [](const std::vector<RankedPhrase>& phrases) {
+        std::vector<std::uint32_t> firsts;
+        for (const RankedPhrase& phrase : phrases)
+            firsts.push_back(phrase.words[0]);
+        return firsts;
+    };
+    const std::vector<std::pair<std::optional<std::uint64_t>, std::vector<std::uint32_t>>> cases = {
+        {std::nullopt, {1, 2, 3, 0, 4}},
+        {2, {1, 2}},
+        {4, {1, 2, 3, 0}},
+        {9, {1, 2, 3, 0, 4}},
+        {0, {}}};
+    for (const auto& [keep, best] : cases) {
+        BestPhrases kept(keep);
+        for (const RankedPhrase& phrase : given)
+            kept.Add(phrase);
+        EXPECT_EQ(ranks(kept.Take()), best) << "keeping " << keep.value_or(99);
+    }
+}
+
 struct CutCase {
     std::string name;
     std::string typed;
