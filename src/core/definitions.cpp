@@ -219,7 +219,7 @@ bool Lookable(std::string_view lemma) {
 }
 
 // How near the words of a synset that a pointer leads to are, beside the synset it leaves: a
-// derivation (SHOPLIFTER, PILFER) as near as a synonym, a hypernym less, a hyponym (of which a
+// derivation (a deed and its doer) as near as a synonym, a hypernym less, a hyponym (of which a
 // word may have hundreds) least.
 double PointerNearness(std::string_view symbol) {
     if (symbol == "+") return 1.0;
