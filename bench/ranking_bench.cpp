@@ -49,7 +49,7 @@ void SearchAlone(benchmark::State& state) {
     const PhraseQuery query = FiveWords();
     for (auto _ : state) {
         std::uint64_t found = 0;
-        FindPhraseAnagrams(index, query, [&](std::span<const std::string_view>) {
+        FindPhraseAnagrams(index, query, [&](const PhraseAnagram&) {
             ++found;
             return true;
         });
@@ -69,12 +69,8 @@ void SearchRankedAndSorted(benchmark::State& state) {
     for (auto _ : state) {
         PhraseRanker ranker(index, &model, meaning);
         std::vector<RankedPhrase> ranked;
-        std::vector<std::uint32_t> ranks;
-        FindPhraseAnagrams(index, query, [&](std::span<const std::string_view> words) {
-            ranks.clear();
-            for (const std::string_view word : words)
-                ranks.push_back(static_cast<std::uint32_t>(*index.Rank(word)));
-            ranked.push_back(ranker.Rank(ranks));
+        FindPhraseAnagrams(index, query, [&](const PhraseAnagram& anagram) {
+            ranked.push_back(ranker.Rank(anagram.ranks));
             return true;
         });
         SortBestFirst(ranked);
