@@ -237,9 +237,13 @@ std::vector<CrypticAnswer> FindDevice(const WordIndex& index, Device device, con
 std::vector<CrypticAnswer> FindSoundsLike(const WordIndex& index, Pronunciations& sounds,
                                           const ClueText& text, const Light& light) {
     Finder finder(index, Device::SoundsLike, text, light);
+    std::vector<std::string_view> words;
+    for (std::size_t k = 0; k < text.WordCount(); ++k)
+        words.push_back(text.Shown(k));
+    const std::vector<std::vector<std::string>> alike = sounds.SoundsLike(words);
     for (std::size_t k = 0; k < text.WordCount(); ++k) {
         const std::vector<bool> all(text.LettersOf(k).size(), true);
-        for (const std::string& word : sounds.SoundsLike(text.Shown(k)))
+        for (const std::string& word : alike[k])
             finder.Offer(word, k, k, all);
     }
     return finder.Answers();

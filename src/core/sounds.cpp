@@ -1,13 +1,20 @@
-// The pronouncing dictionary read whole at the first lookup; its lines kept as places in the text,
-// found by word and by reading through two hash tables made in the same pass.
+// The pronouncing dictionary mapped at the first lookup and read in two passes for the words asked:
+// their readings, then the words of those readings. Nothing is copied or indexed: a short process
+// pays for the fresh memory it touches more than for a pass over mapped pages, which the system
+// keeps (a table of the whole dictionary cost 50 to 80 ms to build where two passes take 3).
 #include "sounds.h"
 
-#include <algorithm>
-#include <bit>
-#include <cstdlib>
-#include <cstring>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
-#include "file_bytes.h"
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+#include <unordered_set>
+
+#include "lines.h"
 #include "query_rules.h"
 
 namespace quorvel {
@@ -16,37 +23,72 @@ namespace {
 // Where Debian's pocketsphinx-en-us puts it.
 constexpr const char* kDebianFolder = "/usr/share/pocketsphinx/model/en-us";
 
-// FNV-1a over the key's bytes, the word's in lower case (the dictionary's own case).
-std::uint64_t HashOf(std::string_view key) {
-    std::uint64_t hash = 0xCBF29CE484222325u;
-    for (const char c : key)
-        hash = (hash ^ LowerCaseLatin1(static_cast<unsigned char>(c))) * 0x100000001B3u;
-    return hash;
+// Found words are kept for the next lookups up to this many asked words, then forgotten.
+constexpr std::size_t kKeptLookups = 4096;
+
+std::string LowerCase(std::string_view text) {
+    std::string lower;
+    for (const char c : text)
+        lower += static_cast<char>(LowerCaseLatin1(static_cast<unsigned char>(c)));
+    return lower;
 }
 
-bool SameWord(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return LowerCaseLatin1(static_cast<unsigned char>(x)) ==
-                      LowerCaseLatin1(static_cast<unsigned char>(y));
-           });
-}
+// One line of the dictionary: "read(2)  R IY D" is the word "read" and the reading "R IY D".
+struct Line {
+    std::string_view word;
+    std::string_view reading;
+};
 
-// A word without the number of its reading: "read(2)" is "read".
-std::string_view WithoutReadingNumber(std::string_view word) {
+std::optional<Line> Parse(std::string_view line) {
+    const std::size_t blank = line.find(' ');
+    if (blank == std::string_view::npos || blank == 0) return std::nullopt;
+    std::string_view word = line.substr(0, blank);
     if (word.size() > 2 && word.back() == ')') {
         const std::size_t open = word.rfind('(');
-        if (open != std::string_view::npos && open > 0) return word.substr(0, open);
+        if (open != std::string_view::npos && open > 0) word = word.substr(0, open);
     }
-    return word;
-}
-
-std::string_view TrimmedRight(std::string_view text) {
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\r' || text.back() == '\t'))
-        text.remove_suffix(1);
-    return text;
+    std::string_view reading = line.substr(blank);
+    reading.remove_prefix(std::min(reading.find_first_not_of(' '), reading.size()));
+    while (!reading.empty() && (reading.back() == ' ' || reading.back() == '\t'))
+        reading.remove_suffix(1);
+    if (reading.empty()) return std::nullopt;
+    return Line{word, reading};
 }
 
 }  // namespace
+
+// The file, mapped read-only for as long as the owner lives.
+class Pronunciations::MappedFile {
+  public:
+    // Nothing when the file cannot be opened or mapped.
+    static std::unique_ptr<MappedFile> Open(const std::string& path) {
+        const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (descriptor < 0) return nullptr;
+        struct stat status {};
+        std::unique_ptr<MappedFile> file;
+        if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) {
+            const auto size = static_cast<std::size_t>(status.st_size);
+            void* data = size == 0 ? nullptr
+                                   : mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE,
+                                          descriptor, 0);
+            if (data != MAP_FAILED) file = std::make_unique<MappedFile>(data, size);
+        }
+        ::close(descriptor);
+        return file;
+    }
+    MappedFile(void* data, std::size_t size) : data_(data), size_(size) {}
+    ~MappedFile() {
+        if (data_ != nullptr) munmap(data_, size_);
+    }
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+
+    std::string_view Bytes() const { return {static_cast<const char*>(data_), size_}; }
+
+  private:
+    void* data_;
+    std::size_t size_;
+};
 
 std::string PronunciationsDirectory() {
     const char* set = std::getenv("QUORVEL_CMUDICT_DIR");
@@ -55,90 +97,69 @@ std::string PronunciationsDirectory() {
 
 Pronunciations::Pronunciations(std::string directory) : directory_(std::move(directory)) {}
 
-void Pronunciations::Load() {
-    const std::string missing =
+Pronunciations::~Pronunciations() = default;
+
+Pronunciations::Pronunciations(Pronunciations&&) noexcept = default;
+
+void Pronunciations::Open() {
+    if (!missing_) mapped_ = MappedFile::Open(directory_ + '/' + std::string(kPronunciationsFile));
+    if (mapped_ != nullptr) return;
+    missing_ = true;
+    throw PronunciationsMissing(
         "homophones need the CMU pronouncing dictionary (the Debian package pocketsphinx-en-us), "
         "which is not in " +
-        directory_;
-    if (missing_) throw PronunciationsMissing(missing);
-    try {
-        text_ = ReadFileBytes(directory_ + '/' + std::string(kPronunciationsFile));
-    } catch (const FileError&) {
-        missing_ = true;
-        throw PronunciationsMissing(missing);
-    }
-    Index();
-    loaded_ = true;
+        directory_);
 }
 
-// One entry a line that holds a word and a reading; other lines are passed over.
-void Pronunciations::Index() {
-    const std::string_view text = text_;
-    for (std::size_t at = 0; at < text.size();) {
-        const std::size_t end = std::min(text.find('\n', at), text.size());
-        const std::string_view line = TrimmedRight(text.substr(at, end - at));
-        const std::size_t blank = line.find(' ');
-        if (blank != std::string_view::npos && blank > 0 && line.size() < 0xFFFF) {
-            const std::string_view word = WithoutReadingNumber(line.substr(0, blank));
-            const std::size_t reading = line.find_first_not_of(' ', blank);
-            if (reading != std::string_view::npos) {
-                entries_.push_back({static_cast<std::uint32_t>(at),
-                                    static_cast<std::uint32_t>(at + reading),
-                                    static_cast<std::uint16_t>(word.size()),
-                                    static_cast<std::uint16_t>(line.size() - reading)});
-            }
+// The readings of the words `asked` (lower case, as the dictionary writes words), then each word of
+// any of them.
+void Pronunciations::LookUp(const std::vector<std::string>& asked) {
+    const std::unordered_set<std::string_view> words(asked.begin(), asked.end());
+    std::unordered_map<std::string_view, std::vector<std::string_view>> askedFor;  // by reading
+    ForEachLine(mapped_->Bytes(), [&](std::string_view text) {
+        const std::optional<Line> line = Parse(text);
+        const auto word = line ? words.find(line->word) : words.end();
+        if (word == words.end()) return;
+        std::vector<std::string_view>& by = askedFor[line->reading];
+        if (std::find(by.begin(), by.end(), *word) == by.end()) by.push_back(*word);
+    });
+    for (const std::string& word : asked)
+        found_[word];
+    ForEachLine(mapped_->Bytes(), [&](std::string_view text) {
+        const std::optional<Line> line = Parse(text);
+        const auto alike = line ? askedFor.find(line->reading) : askedFor.end();
+        if (alike == askedFor.end()) return;
+        for (const std::string_view word : alike->second) {
+            std::vector<std::string>& sounds = found_[std::string(word)];
+            std::string shown = UpperCaseLatin1(line->word);
+            if (line->word != word &&
+                std::find(sounds.begin(), sounds.end(), shown) == sounds.end())
+                sounds.push_back(std::move(shown));
         }
-        at = end + 1;
-    }
-    const std::size_t size = std::bit_ceil(2 * entries_.size() + 2);
-    for (Table* table : {&byWord_, &byReading_}) {
-        table->slots.assign(size, 0);
-        table->mask = size - 1;
-    }
-    for (std::uint32_t e = 0; e < entries_.size(); ++e) {
-        Put(byWord_, HashOf(WordOf(entries_[e])), e);
-        Put(byReading_, HashOf(ReadingOf(entries_[e])), e);
-    }
+    });
 }
 
-void Pronunciations::Put(Table& table, std::uint64_t hash, std::uint32_t entry) {
-    std::size_t at = static_cast<std::size_t>(hash) & table.mask;
-    while (table.slots[at] != 0)
-        at = (at + 1) & table.mask;
-    table.slots[at] = entry + 1;
-}
-
-// The entries whose key (keyOf) is `key`, in the dictionary's order.
-template <typename KeyOf>
-std::vector<std::uint32_t> Pronunciations::Find(const Table& table, std::string_view key,
-                                                KeyOf keyOf) const {
-    std::vector<std::uint32_t> found;
-    for (std::size_t at = static_cast<std::size_t>(HashOf(key)) & table.mask; table.slots[at] != 0;
-         at = (at + 1) & table.mask) {
-        const std::uint32_t e = table.slots[at] - 1;
-        if (SameWord((this->*keyOf)(entries_[e]), key)) found.push_back(e);
+std::vector<std::vector<std::string>> Pronunciations::SoundsLike(
+    std::span<const std::string_view> words) {
+    if (mapped_ == nullptr) Open();
+    if (found_.size() + words.size() > kKeptLookups) found_.clear();
+    std::vector<std::string> lower;
+    std::vector<std::string> asked;
+    for (const std::string_view word : words) {
+        lower.push_back(LowerCase(word));
+        if (!found_.contains(lower.back()) &&
+            std::find(asked.begin(), asked.end(), lower.back()) == asked.end())
+            asked.push_back(lower.back());
     }
-    std::sort(found.begin(), found.end());
-    return found;
+    if (!asked.empty()) LookUp(asked);
+    std::vector<std::vector<std::string>> sounds;
+    for (const std::string& word : lower)
+        sounds.push_back(found_[word]);
+    return sounds;
 }
 
 std::vector<std::string> Pronunciations::SoundsLike(std::string_view word) {
-    if (!loaded_) Load();
-    std::vector<std::uint32_t> alike;
-    for (const std::uint32_t e : Find(byWord_, word, &Pronunciations::WordOf)) {
-        for (const std::uint32_t other :
-             Find(byReading_, ReadingOf(entries_[e]), &Pronunciations::ReadingOf)) {
-            if (!SameWord(WordOf(entries_[other]), word)) alike.push_back(other);
-        }
-    }
-    std::sort(alike.begin(), alike.end());
-    std::vector<std::string> words;
-    for (const std::uint32_t e : alike) {
-        std::string shown = UpperCaseLatin1(WordOf(entries_[e]));
-        if (std::find(words.begin(), words.end(), shown) == words.end())
-            words.push_back(std::move(shown));
-    }
-    return words;
+    return SoundsLike(std::span<const std::string_view>(&word, 1)).front();
 }
 
 }  // namespace quorvel
