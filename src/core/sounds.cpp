@@ -1,7 +1,7 @@
 // The pronouncing dictionary mapped at the first lookup and read in two passes for the words asked:
 // their readings, then the words of those readings. Nothing is copied or indexed: a short process
 // pays for the fresh memory it touches more than for a pass over mapped pages, which the system
-// keeps (a table of the whole dictionary cost 50 to 80 ms to build where two passes take 3).
+// keeps (a table of the whole dictionary cost 50 to 80 ms to build where two passes take 2 to 3).
 #include "sounds.h"
 
 #include <fcntl.h>
@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bitset>
 #include <cstdlib>
 #include <optional>
 #include <unordered_set>
@@ -54,6 +55,47 @@ std::optional<Line> Parse(std::string_view line) {
     if (reading.empty()) return std::nullopt;
     return Line{word, reading};
 }
+
+unsigned char Code(char c) {
+    return static_cast<unsigned char>(c);
+}
+
+// Calls `line` for each line of the dictionary, which ends its lines with LF (a CR before it is
+// left off). A walk that looks for LF alone takes half the time of ForEachLine's, which looks for
+// a lone CR in every line too: 1.0 ms against 1.7 to 5 for the 135,000 lines.
+template <typename LineFn>
+void ForEachLfLine(std::string_view text, LineFn&& line) {
+    const char* const end = text.data() + text.size();
+    for (const char* start = text.data(); start < end;) {
+        const char* lf = NextByte(start, end, '\n');
+        const char* stop = lf > start && lf[-1] == '\r' ? lf - 1 : lf;
+        line(std::string_view(start, static_cast<std::size_t>(stop - start)));
+        start = lf + 1;
+    }
+}
+
+// What the readings asked for begin with and how long they are, to pass over the lines that hold
+// none of them without taking them apart.
+class ReadingFilter {
+  public:
+    void Add(std::string_view reading) {
+        firsts_.set(Code(reading.front()));
+        lengths_.set(reading.size() % 64);
+    }
+    // False only for a line whose reading is none of those added.
+    bool Passes(std::string_view line) const {
+        const std::size_t blank = line.find(' ');
+        if (blank == std::string_view::npos || blank + 1 == line.size()) return false;
+        const std::string_view tail = line.substr(blank + 1);
+        // One blank before the reading and none after it, as nearly every line has them.
+        if (tail.front() == ' ' || tail.back() == ' ' || tail.back() == '\t') return true;
+        return firsts_.test(Code(tail.front())) && lengths_.test(tail.size() % 64);
+    }
+
+  private:
+    std::bitset<256> firsts_;
+    std::bitset<64> lengths_;
+};
 
 }  // namespace
 
@@ -112,11 +154,17 @@ void Pronunciations::Open() {
 }
 
 // The readings of the words `asked` (lower case, as the dictionary writes words), then each word of
-// any of them.
+// any of them. Most lines are passed over by their first character, or their reading's first
+// character and length, before they are taken apart: a word takes 2.1 to 2.5 ms of CPU where it
+// took 4.6.
 void Pronunciations::LookUp(const std::vector<std::string>& asked) {
     const std::unordered_set<std::string_view> words(asked.begin(), asked.end());
+    std::bitset<256> firsts;
+    for (const std::string& word : asked)
+        firsts.set(Code(word.front()));
     std::unordered_map<std::string_view, std::vector<std::string_view>> askedFor;  // by reading
-    ForEachLine(mapped_->Bytes(), [&](std::string_view text) {
+    ForEachLfLine(mapped_->Bytes(), [&](std::string_view text) {
+        if (text.empty() || !firsts.test(Code(text.front()))) return;
         const std::optional<Line> line = Parse(text);
         const auto word = line ? words.find(line->word) : words.end();
         if (word == words.end()) return;
@@ -125,7 +173,11 @@ void Pronunciations::LookUp(const std::vector<std::string>& asked) {
     });
     for (const std::string& word : asked)
         found_[word];
-    ForEachLine(mapped_->Bytes(), [&](std::string_view text) {
+    ReadingFilter filter;
+    for (const auto& [reading, by] : askedFor)
+        filter.Add(reading);
+    ForEachLfLine(mapped_->Bytes(), [&](std::string_view text) {
+        if (!filter.Passes(text)) return;
         const std::optional<Line> line = Parse(text);
         const auto alike = line ? askedFor.find(line->reading) : askedFor.end();
         if (alike == askedFor.end()) return;
