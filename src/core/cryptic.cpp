@@ -3,6 +3,7 @@
 #include "cryptic.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "light_anagrams.h"
 #include "query_rules.h"
@@ -197,6 +198,10 @@ ClueText::ClueText(std::string_view text) {
         letters_ += letters;
     }
     starts_.push_back(letters_.size());
+    if (letters_.size() > kClueLetterLimit) {
+        throw std::length_error("a clue text holds at most " + std::to_string(kClueLetterLimit) +
+                                " letters");
+    }
 }
 
 void SortAnswers(std::vector<CrypticAnswer>& answers) {

@@ -18,6 +18,9 @@
 
 namespace quorvel {
 
+// The most letters a clue text holds: as many as a phrase's.
+inline constexpr std::size_t kClueLetterLimit = kPhraseLetterLimit;
+
 // Without a light, the devices that pick letters out of the text give words of this many letters
 // or more: shorter ones turn up in almost any text.
 inline constexpr std::size_t kCrypticShortestAnswer = 3;
@@ -44,6 +47,7 @@ std::string_view DeviceName(Device device);
 // and apostrophes that hold a letter; everything else parts them, and only letters count.
 class ClueText {
   public:
+    // Throws std::length_error for a text of more than kClueLetterLimit letters.
     explicit ClueText(std::string_view text);
 
     std::size_t WordCount() const { return shown_.size(); }
