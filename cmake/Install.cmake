@@ -80,7 +80,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 if(TARGET quorvel)
     set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
 endif()
-# Definitions need WordNet's data; everything else works without it.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "wordnet-base")
+# Definitions need WordNet's data, homophones the CMU pronouncing dictionary; everything else works
+# without them.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "wordnet-base, pocketsphinx-en-us")
 
 include(CPack)
