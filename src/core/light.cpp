@@ -114,24 +114,20 @@ Light Light::ParseEnumeration(std::string_view text, std::size_t begin, std::siz
         const std::size_t number = i;
         const std::size_t length = ReadNumber(text, i, last);
         i = SkipBlanks(text, i, last);
-        char separator = i == last ? '\0' : text[i];
-        if (separator == ',' || separator == '-') {
+        char separator = '\0';  // what stands after this slot
+        if (i < last && (text[i] == ',' || text[i] == '-')) {
+            separator = text[i] == '-' ? '-' : ' ';
             const std::size_t after = SkipBlanks(text, i + 1, last);
-            if (after == last || !IsDigit(text[after])) {
+            if (after == last || !IsDigit(text[after]))
                 Refuse("the " + Quoted(text, i) + " has no number after it", i);
-            }
-        } else if (IsDigit(separator) && text[i - 1] == ' ') {
-            separator = ',';
-        } else if (separator != '\0') {
+            ++i;
+        } else if (i < last && IsDigit(text[i])) {
+            separator = ' ';  // blanks alone, since the number took every digit before them
+        } else if (i < last) {
             Refuse(Quoted(text, i) + " is not in an enumeration", i);
         }
-        light.AddSlot(EmptySquares(length),
-                      separator == '-'   ? '-'
-                      : separator == ',' ? ' '
-                                         : '\0',
-                      number);
+        light.AddSlot(EmptySquares(length), separator, number);
         if (separator == '\0') return light;
-        if (separator != ',' || text[i] == ',') ++i;
     }
 }
 
