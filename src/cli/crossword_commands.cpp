@@ -149,8 +149,8 @@ Job SoundsJob(const Request& r, TerminalEncoding encoding) {
     return [asked = CheckedText(r, encoding)](Session& session, Output& out) {
         Pronunciations sounds;
         const WordIndex& index = session.Index();
-        WriteAnswers(index, asked,
-                     FindSoundsLike(index, sounds, ClueText(asked.text), asked.light), out);
+        WriteAnswers(index, asked, FindSoundsLike(index, sounds, ClueText(asked.text), asked.light),
+                     out);
     };
 }
 

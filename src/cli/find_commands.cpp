@@ -1,5 +1,6 @@
 // One function a command, each making its query from the request and a job that runs it, and the
-// table that finds a command by its name. The word games' commands are in game_commands.cpp.
+// table that finds a command by its name. The word games' commands are in game_commands.cpp, the
+// crossword devices' in crossword_commands.cpp.
 #include "find_commands.h"
 
 #include <cstddef>
@@ -9,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "crossword_commands.h"
 #include "define_command.h"
 #include "game_commands.h"
 #include "levels.h"
@@ -85,7 +87,10 @@ constexpr Command kCommands[] = {
     {"fragment", 1, false, &Fragment},      {"words", 0, false, &Words},
     {"spell", 1, false, &SpellJob},         {"phrase", 1, false, &PhraseJob},
     {"hooks", 1, false, &HooksJob},         {"match", 1, false, &MatchJob},
-    {"define", 1, true, &DefineJob, false},
+    {"define", 1, true, &DefineJob, false}, {"hidden", 1, false, &HiddenJob},
+    {"alternate", 1, false, &AlternateJob}, {"initials", 1, false, &InitialsJob},
+    {"reverse", 1, false, &ReverseJob},     {"sounds", 1, false, &SoundsJob},
+    {"cryptic", 1, false, &CrypticJob},
 };
 
 }  // namespace

@@ -45,7 +45,7 @@ constexpr std::uint64_t kNoLimit = std::numeric_limits<std::uint64_t>::max();
 struct Option {
     std::string_view name;
     // The commands it goes with; none named: any.
-    std::array<std::string_view, 2> goesWith = {};
+    std::array<std::string_view, 7> goesWith = {};
     // The options that message names together ("--ends, --inside and --starts"); empty: this one.
     std::string_view family = {};
     // What an option that takes the next argument as a text needs, for the message when that is
@@ -95,7 +95,7 @@ constexpr Option kOptions[] = {
     {.name = "--blanks", .goesWith = {"spell"}, .take = [](Request& r, V, N) { r.blanks = true; }},
     {.name = "--all", .goesWith = {"spell"}, .take = [](Request& r, V, N) { r.all = true; }},
     {.name = "--count",
-     .goesWith = {"spell", "match"},
+     .goesWith = {"spell", "match", "hidden", "alternate", "initials", "reverse", "sounds"},
      .take = [](Request& r, V, N) { r.count = true; }},
     {.name = "--min",
      .goesWith = {"spell", "match"},
@@ -131,6 +131,22 @@ constexpr Option kOptions[] = {
      .high = kNoLimit,
      .take = [](Request& r, V, N n) { r.limit = n; }},
     {.name = "--brief", .goesWith = {"define"}, .take = [](Request& r, V, N) { r.brief = true; }},
+    {.name = "--light",
+     .goesWith = {"phrase", "hidden", "alternate", "initials", "reverse", "sounds", "cryptic"},
+     .text = "a light, such as (5,4) or ?A??? ????",
+     .take = [](Request& r, V light, N) { r.light = light; }},
+    {.name = "--plus",
+     .goesWith = {"phrase", "spell"},
+     .text = "the letters to add",
+     .take = [](Request& r, V plus, N) { r.plus = plus; }},
+    {.name = "--minus",
+     .goesWith = {"phrase", "spell"},
+     .text = "the letters to take out",
+     .take = [](Request& r, V minus, N) { r.minus = minus; }},
+    {.name = "--reversed",
+     .goesWith = {"hidden"},
+     .take = [](Request& r, V, N) { r.reversed = true; }},
+    {.name = "--last", .goesWith = {"initials"}, .take = [](Request& r, V, N) { r.last = true; }},
 };
 
 // "a whole number from 1 to 255"
@@ -181,12 +197,18 @@ void TakeOption(Request& r, int& i, int argc, const char* const* argv) {
     throw UsageError{"unknown option " + std::string(name)};
 }
 
-// The message for an option given to a command it does not go with.
+// The message for an option given to a command it does not go with: "--count goes with spell,
+// match and hidden only".
 std::string Misfit(const Option& option) {
     std::string message = option.family.empty() ? std::string(option.name) + " goes with "
                                                 : std::string(option.family) + " go with ";
-    message += option.goesWith[0];
-    if (!option.goesWith[1].empty()) message += " and " + std::string(option.goesWith[1]);
+    const auto& with = option.goesWith;
+    const auto named = static_cast<std::size_t>(
+        std::find(with.begin(), with.end(), std::string_view()) - with.begin());
+    for (std::size_t i = 0; i < named; ++i) {
+        if (i > 0) message += i + 1 < named ? ", " : " and ";
+        message += with[i];
+    }
     return message + " only";
 }
 

@@ -12,8 +12,10 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "crossword_commands.h"
 #include "hooks.h"
 #include "match.h"
 #include "phrase.h"
@@ -116,7 +118,7 @@ void CheckPatternLength(const SpellAsked& s, const std::string& typed) {
 }
 
 SpellAsked CheckedSpell(const Request& r, TerminalEncoding encoding) {
-    SpellAsked s{.pool = FieldText(r.arguments[0], encoding),
+    SpellAsked s{.pool = AddedAndTaken(FieldText(r.arguments[0], encoding), r, encoding, "POOL"),
                  .contains = FieldText(r.contains.value_or(""), encoding),
                  .blanks = r.blanks,
                  .all = r.all,
@@ -163,6 +165,7 @@ MatchAsked CheckedMatch(const Request& r, TerminalEncoding encoding) {
 
 struct PhraseAsked {
     std::string letters;
+    std::optional<Light> light;
     std::string contains;
     // --contains as typed, word by word, for messages: one for one with the words of `contains`,
     // since neither the terminal's encoding nor the upper case makes or takes a blank.
@@ -176,9 +179,24 @@ struct PhraseAsked {
                 .maxWords = maxWords,
                 .minLength = minLength,
                 .contains = contains,
-                .limit = limit};
+                .limit = limit,
+                .light = light};
     }
 };
+
+// A light sets the anagrams' words, their number and lengths, and takes every letter.
+void CheckLight(const Request& r, const PhraseAsked& p) {
+    for (const auto& [option, given] : {std::pair{"--max-words", r.maxWords.has_value()},
+                                        std::pair{"--min-length", r.minWordLength.has_value()}}) {
+        if (given)
+            throw UsageError{std::string(option) +
+                             " does not go with --light, which sets the words"};
+    }
+    const std::size_t letters = PhraseLetterCount(p.letters);
+    if (letters == p.light->Squares()) return;
+    throw UsageError{"--light " + *r.light + " has " + to_string(p.light->Squares()) +
+                     " squares, LETTERS " + to_string(letters) + " letters"};
+}
 
 // The words --contains names must fit the anagrams the other options allow.
 void CheckContained(const PhraseAsked& p) {
@@ -195,12 +213,14 @@ void CheckContained(const PhraseAsked& p) {
 }
 
 PhraseAsked CheckedPhrase(const Request& r, TerminalEncoding encoding) {
-    PhraseAsked p{.letters = FieldText(r.arguments[0], encoding),
-                  .contains = FieldText(r.contains.value_or(""), encoding),
-                  .typedWords = {},
-                  .maxWords = r.maxWords.value_or(kPhraseDefaultMaxWords),
-                  .minLength = r.minWordLength.value_or(kPhraseDefaultMinLength),
-                  .limit = r.limit};
+    PhraseAsked p{
+        .letters = AddedAndTaken(FieldText(r.arguments[0], encoding), r, encoding, "LETTERS"),
+        .light = RequestedLight(r, encoding),
+        .contains = FieldText(r.contains.value_or(""), encoding),
+        .typedWords = {},
+        .maxWords = r.maxWords.value_or(kPhraseDefaultMaxWords),
+        .minLength = r.minWordLength.value_or(kPhraseDefaultMinLength),
+        .limit = r.limit};
     const std::string typedContains = r.contains.value_or("");
     for (const std::string_view typed : ContainedWords(typedContains))
         p.typedWords.emplace_back(typed);
@@ -209,6 +229,10 @@ PhraseAsked CheckedPhrase(const Request& r, TerminalEncoding encoding) {
     if (letters > kPhraseLetterLimit) {
         throw UsageError{"phrase takes at most " + to_string(kPhraseLetterLimit) +
                          " letters, not " + to_string(letters)};
+    }
+    if (p.light) {
+        CheckLight(r, p);
+        p.maxWords = static_cast<int>(p.light->Slots().size());
     }
     CheckContained(p);
     return p;
@@ -269,6 +293,10 @@ Job PhraseJob(const Request& r, TerminalEncoding encoding) {
         const bool sameTerminal = ::isatty(STDOUT_FILENO) == 1;
         const auto sink = [&](std::span<const std::string_view> anagram) {
             if (sameTerminal) progress.Clear();
+            if (p.light) {
+                out.Line(p.light->Filled(anagram));
+                return true;
+            }
             for (std::size_t i = 0; i < anagram.size(); ++i) {
                 if (i > 0) out.Write(" ");
                 out.Write(anagram[i]);

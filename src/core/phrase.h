@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "light.h"
 #include "word_index.h"
 
 namespace quorvel {
@@ -31,10 +32,15 @@ struct PhraseQuery {
     std::string_view contains;
     // Stop after this many anagrams.
     std::optional<std::uint64_t> limit;
+    // Only anagrams into this crossword light: one word a slot, each filling its slot, given in the
+    // light's order (so the same words may come again in another order); maxWords and minLength
+    // play no part.
+    std::optional<Light> light;
 };
 
-// Takes one anagram: its words in word order. The views live as long as the index; the span only
-// during the call. Returns false to stop the search (a closed output, enough anagrams).
+// Takes one anagram: its words in word order (in the light's order with a light). The views live as
+// long as the index; the span only during the call. Returns false to stop the search (a closed
+// output, enough anagrams).
 using PhraseSink = std::function<bool(std::span<const std::string_view> words)>;
 
 struct PhraseOutcome {
@@ -65,7 +71,8 @@ std::vector<std::string_view> ContainedWords(std::string_view contains);
 // Gives `sink` every multiset of distinct words of `index` whose letters together are exactly the
 // phrase's letters, under the query's conditions, each multiset once (never its reorderings) and a
 // word as often as the letters allow. The order is the search's own; the first anagrams come at
-// once however many there are. A phrase without letters has no anagrams. Throws
+// once however many there are; with a light they come in word order, by the first slot's word,
+// then the next's... A phrase without letters has no anagrams. Throws
 // std::length_error for a phrase of more than kPhraseLetterLimit letters; an exception that the
 // sink or `progress` throws passes through.
 PhraseOutcome FindPhraseAnagrams(const WordIndex& index, const PhraseQuery& query,
