@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "cryptic.h"
 #include "dictionary.h"
 #include "file_bytes.h"
 #include "query_rules.h"
@@ -29,6 +30,9 @@ std::vector<std::string> RulePhrases() {
         "1 to " + N(kPhraseLetterLimit),
         N(kFileSizeLimit >> 30) + " GiB",
         N(kFileHeadLength >> 10) + " KiB",
+        "at most " + N(kLightSquareLimit) + " squares",
+        "clue text of at most " + N(kClueLetterLimit) + " letters",
+        "at least " + N(kCrypticShortestAnswer) + " letters",
     };
 }
 
