@@ -1,7 +1,8 @@
-// The pronouncing dictionary mapped at the first lookup and read in two passes for the words asked:
-// their readings, then the words of those readings. Nothing is copied or indexed: a short process
-// pays for the fresh memory it touches more than for a pass over mapped pages, which the system
-// keeps (a table of the whole dictionary cost 50 to 80 ms to build where two passes take 2 to 3).
+// The pronouncing dictionary mapped at the first lookup, the readings of the words asked found by
+// halving it, then the words of those readings in one pass. Nothing is copied or indexed: a short
+// process pays for the fresh memory it touches more than for a pass over mapped pages, which the
+// system keeps (a table of the whole dictionary cost 50 to 80 ms to build where a pass takes 1 to
+// 2).
 #include "sounds.h"
 
 #include <fcntl.h>
@@ -13,7 +14,7 @@
 #include <bitset>
 #include <cstdlib>
 #include <optional>
-#include <unordered_set>
+#include <type_traits>
 
 #include "lines.h"
 #include "query_rules.h"
@@ -63,15 +64,70 @@ unsigned char Code(char c) {
 // Calls `line` for each line of the dictionary, which ends its lines with LF (a CR before it is
 // left off). A walk that looks for LF alone takes half the time of ForEachLine's, which looks for
 // a lone CR in every line too: 1.0 ms against 1.7 to 5 for the 135,000 lines.
+// A `line` that returns a bool stops the walk by returning false.
 template <typename LineFn>
 void ForEachLfLine(std::string_view text, LineFn&& line) {
     const char* const end = text.data() + text.size();
     for (const char* start = text.data(); start < end;) {
         const char* lf = NextByte(start, end, '\n');
         const char* stop = lf > start && lf[-1] == '\r' ? lf - 1 : lf;
-        line(std::string_view(start, static_cast<std::size_t>(stop - start)));
+        const std::string_view found(start, static_cast<std::size_t>(stop - start));
+        if constexpr (std::is_same_v<std::invoke_result_t<LineFn&, std::string_view>, bool>) {
+            if (!line(found)) return;
+        } else {
+            line(found);
+        }
         start = lf + 1;
     }
+}
+
+// The line of `text` that holds the byte at `at`: its start and its end (its LF, or the end).
+std::string_view LineAround(std::string_view text, std::size_t at) {
+    const std::size_t lf = text.rfind('\n', at == 0 ? 0 : at - 1);
+    const std::size_t start = at == 0 || lf == std::string_view::npos ? 0 : lf + 1;
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    return text.substr(start, end - start);
+}
+
+std::string_view FirstField(std::string_view line) {
+    return line.substr(0, line.find(' '));
+}
+
+bool IsAlphanumeric(char c) {
+    return IsLatin1Letter(Code(c)) || (c >= '0' && c <= '9');
+}
+
+// The readings of `word` (lower case). The dictionary is sorted by its lines' first fields, byte
+// by byte, but for a word's numbered readings, which follow the word itself ("one", "one(2)",
+// "one's"): it is sorted by the letters that begin its words. So the lines of the word are found
+// by halving the text for the first line of its first letters ("i" for "i'm"), then read from
+// there while their words are those letters followed by no other letter or digit.
+std::vector<std::string_view> ReadingsOf(std::string_view text, std::string_view word) {
+    const std::string_view stem = word.substr(
+        0, static_cast<std::size_t>(std::find_if_not(word.begin(), word.end(), IsAlphanumeric) -
+                                    word.begin()));
+    std::size_t low = 0;
+    std::size_t high = text.size();
+    while (low < high) {
+        const std::string_view line = LineAround(text, low + (high - low) / 2);
+        const auto start = static_cast<std::size_t>(line.data() - text.data());
+        if (FirstField(line) < stem) {
+            low = start + line.size() + 1;
+        } else {
+            high = start;
+        }
+    }
+    std::vector<std::string_view> readings;
+    ForEachLfLine(text.substr(std::min(low, text.size())), [&](std::string_view row) {
+        const std::string_view field = FirstField(row);
+        if (!field.starts_with(stem) ||
+            (field.size() > stem.size() && IsAlphanumeric(field[stem.size()])))
+            return false;
+        const std::optional<Line> line = Parse(row);
+        if (line && line->word == word) readings.push_back(line->reading);
+        return true;
+    });
+    return readings;
 }
 
 // What the readings asked for begin with and how long they are, to pass over the lines that hold
@@ -153,26 +209,20 @@ void Pronunciations::Open() {
         directory_);
 }
 
-// The readings of the words `asked` (lower case, as the dictionary writes words), then each word of
-// any of them. Most lines are passed over by their first character, or their reading's first
-// character and length, before they are taken apart: a word takes 2.1 to 2.5 ms of CPU where it
-// took 4.6.
+// The readings of the words `asked` (lower case, as the dictionary writes words), each found by
+// halving the dictionary; then, in one pass over every line, each word of any of those readings.
+// Most lines of that pass are left by their reading's first character and length before they are
+// taken apart (a new word's homophones: 1.5 ms of CPU, where two passes that took every line apart
+// took 4.6).
 void Pronunciations::LookUp(const std::vector<std::string>& asked) {
-    const std::unordered_set<std::string_view> words(asked.begin(), asked.end());
-    std::bitset<256> firsts;
-    for (const std::string& word : asked)
-        firsts.set(Code(word.front()));
     std::unordered_map<std::string_view, std::vector<std::string_view>> askedFor;  // by reading
-    ForEachLfLine(mapped_->Bytes(), [&](std::string_view text) {
-        if (text.empty() || !firsts.test(Code(text.front()))) return;
-        const std::optional<Line> line = Parse(text);
-        const auto word = line ? words.find(line->word) : words.end();
-        if (word == words.end()) return;
-        std::vector<std::string_view>& by = askedFor[line->reading];
-        if (std::find(by.begin(), by.end(), *word) == by.end()) by.push_back(*word);
-    });
-    for (const std::string& word : asked)
+    for (const std::string& word : asked) {
+        for (const std::string_view reading : ReadingsOf(mapped_->Bytes(), word)) {
+            std::vector<std::string_view>& by = askedFor[reading];
+            if (std::find(by.begin(), by.end(), word) == by.end()) by.push_back(word);
+        }
         found_[word];
+    }
     ReadingFilter filter;
     for (const auto& [reading, by] : askedFor)
         filter.Add(reading);

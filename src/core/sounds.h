@@ -25,9 +25,10 @@ inline constexpr std::string_view kPronunciationsFile = "cmudict-en-us.dict";
 // of Debian's pocketsphinx-en-us.
 std::string PronunciationsDirectory();
 
-// The one owner of the pronouncing dictionary: lines "word PH ON EMES", a word's other readings as
-// "word(2) ...". It maps the file at the first lookup, never before, and keeps it, with what it
-// has found. Not thread-safe: one thread looks up at a time.
+// The one owner of the pronouncing dictionary: lines "word PH ON EMES", words in lower case and
+// sorted byte by byte, a word's other readings as "word(2) ..." after it, lines ended by LF (or CR
+// LF). It maps the file at the first lookup, never before, and keeps it, with what it has found.
+// Not thread-safe: one thread looks up at a time.
 class Pronunciations {
   public:
     explicit Pronunciations(std::string directory = PronunciationsDirectory());

@@ -47,7 +47,10 @@ INSTANTIATE_TEST_SUITE_P(
                       SoundsCase{"NoOtherWord", "STAR", {}},
                       SoundsCase{"UnknownWord", "QUORVEL", {}},
                       SoundsCase{"LineWithoutAReading", "BARE", {}},
-                      SoundsCase{"ReadingNumberIsNoWord", "RITE(2)", {}}),
+                      SoundsCase{"ReadingNumberIsNoWord", "RITE(2)", {}},
+                      // The dictionary's order: ONE(2) before ONE'S.
+                      SoundsCase{"WordBeforeItsNumberedReading", "ONE", {"WON"}},
+                      SoundsCase{"WordAfterANumberedReading", "ONE'S", {"ONES"}}),
     support::ByCaseName());
 
 TEST(Sounds, ReadsTheFileAtTheFirstLookupOnly) {
@@ -92,6 +95,28 @@ TEST(Sounds, InstalledDictionary) {
     } catch (const PronunciationsMissing&) {
         GTEST_SKIP() << "pocketsphinx-en-us is not installed";
     }
+}
+
+// The readings of a word are found by halving the dictionary: over the installed one, the device
+// finds what a reading of every line finds, for words of all sorts.
+TEST(Sounds, InstalledDictionaryAgreesWithThePlainModel) {
+    const std::string folder = "/usr/share/pocketsphinx/model/en-us";
+    std::string readings;
+    try {
+        readings = ReadFileBytes(folder + "/cmudict-en-us.dict");
+    } catch (const FileError&) {
+        GTEST_SKIP() << "pocketsphinx-en-us is not installed";
+    }
+    const WordList dictionary = fakes::SmallDictionary(
+        "AYE\nEYE\nI\nKNOW\nNO\nONE\nONES\nRED\nREED\nRIGHT\nRITE\nTWO\nWON\nWRITE\nZZZ\n");
+    const WordIndex index(dictionary);
+    Pronunciations sounds(folder);
+    const char* text = "'BOUT I'M ONE'S ONE. RIGHT ZYZZYVA'S NO";
+    std::vector<reference::PlainAnswer> found;
+    for (const CrypticAnswer& a : FindSoundsLike(index, sounds, ClueText(text), Light()))
+        found.push_back({{std::string(index.Word(a.ranks[0]))}, a.source});
+    EXPECT_EQ(found, reference::PlainSoundsLike(dictionary, readings, text, std::nullopt));
+    EXPECT_FALSE(found.empty());
 }
 
 TEST(Sounds, DeviceAgreesWithItsPlainModel) {

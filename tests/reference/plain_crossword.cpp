@@ -488,24 +488,21 @@ std::vector<PlainAnswer> PlainDevice(const WordList& dictionary, Device device,
 std::vector<PlainAnswer> PlainSoundsLike(const WordList& dictionary, std::string_view readings,
                                          std::string_view text,
                                          const std::optional<PlainLight>& light) {
-    std::vector<std::pair<std::string, std::string>> lines;  // word (lower case), reading
-    std::string line;
-    for (std::size_t i = 0; i <= readings.size(); ++i) {
-        if (i < readings.size() && readings[i] != '\n') {
-            line += readings[i];
-            continue;
-        }
+    std::vector<std::pair<std::string_view, std::string>> lines;  // word, reading
+    for (std::size_t at = 0; at < readings.size();) {
+        const std::size_t end = std::min(readings.find('\n', at), readings.size());
+        const std::string_view line = readings.substr(at, end - at);
+        at = end + 1;
         const std::size_t blank = line.find(' ');
-        if (blank != std::string::npos && blank > 0) {
-            std::string word = line.substr(0, blank);
-            if (word.back() == ')' && word.find('(') != std::string::npos && word.find('(') > 0)
-                word.erase(word.find('('));
-            std::string reading = Trimmed(line.substr(blank));
-            while (!reading.empty() && (reading.back() == '\r' || reading.back() == ' '))
-                reading.pop_back();
-            if (!reading.empty()) lines.emplace_back(word, reading);
-        }
-        line.clear();
+        if (blank == std::string_view::npos || blank == 0) continue;
+        std::string_view word = line.substr(0, blank);
+        const std::size_t open = word.find('(');
+        if (word.back() == ')' && open != std::string_view::npos && open > 0)
+            word = word.substr(0, open);
+        std::string reading = Trimmed(line.substr(blank));
+        while (!reading.empty() && (reading.back() == '\r' || reading.back() == ' '))
+            reading.pop_back();
+        if (!reading.empty()) lines.emplace_back(word, reading);
     }
     Search search(dictionary, light);
     const PlainText words = WordsOf(text);
@@ -518,10 +515,9 @@ std::vector<PlainAnswer> PlainSoundsLike(const WordList& dictionary, std::string
             if (word == asked) said.insert(reading);
         Words alike;
         for (const auto& [word, reading] : lines) {
+            if (word == asked || said.count(reading) == 0) continue;
             const std::string upper = PlainUpperCase(word);
-            if (word != asked && said.count(reading) > 0 &&
-                std::find(alike.begin(), alike.end(), upper) == alike.end())
-                alike.push_back(upper);
+            if (std::find(alike.begin(), alike.end(), upper) == alike.end()) alike.push_back(upper);
         }
         const std::vector<bool> all(words.letters[k].size(), true);
         for (const std::string& word : alike)
