@@ -81,8 +81,11 @@ Candidates CandidatesOf(const WordIndex& index, const Light& light, std::size_t 
 class Search {
   public:
     Search(const WordIndex& index, const Light& light, const Alphabet& alphabet,
-           const LightAnagramSink& sink)
-        : sink_(sink), width_(alphabet.totals.size()), slots_(light.Slots().size()) {
+           const LightAnagramSink& sink, const LightProgressSink& progress)
+        : sink_(sink),
+          progress_(progress),
+          width_(alphabet.totals.size()),
+          slots_(light.Slots().size()) {
         for (std::size_t k = 0; k < slots_; ++k)
             all_.push_back(CandidatesOf(index, light, k, alphabet));
         for (std::size_t w = 0; w < all_.back().ranks.size(); ++w)
@@ -115,7 +118,8 @@ class Search {
     bool Fill(std::size_t depth, const std::string& left) {
         if (depth + 1 == slots_) return Last(left);
         for (const std::uint32_t w : lists_[depth][depth]) {
-            ++outcome_.wordsTried;
+            if (++outcome_.wordsTried % kLightProgressStep == 0 && progress_)
+                progress_(outcome_.wordsTried);
             std::string next = left;
             const std::string_view counts = CountsOf(depth, w);
             for (std::size_t i = 0; i < width_; ++i)
@@ -154,6 +158,7 @@ class Search {
     }
 
     const LightAnagramSink& sink_;
+    const LightProgressSink& progress_;
     const std::size_t width_;
     const std::size_t slots_;
     std::vector<Candidates> all_;  // per slot
@@ -167,13 +172,14 @@ class Search {
 }  // namespace
 
 LightAnagramOutcome FindLightAnagrams(const WordIndex& index, std::string_view letters,
-                                      const Light& light, const LightAnagramSink& sink) {
+                                      const Light& light, const LightAnagramSink& sink,
+                                      const LightProgressSink& progress) {
     const Alphabet alphabet = AlphabetOf(letters);
     std::size_t total = 0;
     for (const char count : alphabet.totals)
         total += static_cast<unsigned char>(count);
     if (light.Empty() || total != light.Squares()) return {};
-    return Search(index, light, alphabet, sink).Run(alphabet.totals);
+    return Search(index, light, alphabet, sink, progress).Run(alphabet.totals);
 }
 
 }  // namespace quorvel

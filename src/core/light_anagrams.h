@@ -16,6 +16,11 @@ namespace quorvel {
 // call). Returns false to stop the search.
 using LightAnagramSink = std::function<bool(std::span<const std::uint32_t> ranks)>;
 
+// Told how many words the search has tried so far, every kLightProgressStep of them, so that a
+// long search shows it goes on (and a caller can stop it by throwing).
+using LightProgressSink = std::function<void(std::uint64_t wordsTried)>;
+inline constexpr std::uint64_t kLightProgressStep = 4096;
+
 struct LightAnagramOutcome {
     std::uint64_t anagrams = 0;  // how many the sink was given
     bool stopped = false;        // the sink asked to stop
@@ -26,8 +31,10 @@ struct LightAnagramOutcome {
 // empty), whose letters together are exactly those of `letters` (only letters count there; its
 // blanks and punctuation are passed over) and each of which fills its slot (Light::Fills). A word
 // may fill two slots when the letters allow. They come in word order: by the first slot's word,
-// then the second's... A phrase whose letters do not number the light's squares has none.
+// then the second's... A phrase whose letters do not number the light's squares has none. An
+// exception that the sink or `progress` throws passes through.
 LightAnagramOutcome FindLightAnagrams(const WordIndex& index, std::string_view letters,
-                                      const Light& light, const LightAnagramSink& sink);
+                                      const Light& light, const LightAnagramSink& sink,
+                                      const LightProgressSink& progress = nullptr);
 
 }  // namespace quorvel

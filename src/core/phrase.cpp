@@ -514,8 +514,9 @@ PhraseOutcome FindIntoLight(const WordIndex& index, const PhraseQuery& query,
     PhraseOutcome outcome;
     std::vector<std::string_view> words;
     std::vector<std::uint32_t> sorted;
-    const LightAnagramOutcome found = FindLightAnagrams(
-        index, query.letters, *query.light, [&](std::span<const std::uint32_t> ranks) {
+    FindLightAnagrams(
+        index, query.letters, *query.light,
+        [&](std::span<const std::uint32_t> ranks) {
             sorted.assign(ranks.begin(), ranks.end());
             std::sort(sorted.begin(), sorted.end());
             if (!std::includes(sorted.begin(), sorted.end(), contained.begin(), contained.end()))
@@ -526,8 +527,10 @@ PhraseOutcome FindIntoLight(const WordIndex& index, const PhraseQuery& query,
             ++outcome.anagrams;
             outcome.stopped = !sink(words) || (query.limit && outcome.anagrams >= *query.limit);
             return !outcome.stopped;
+        },
+        [&](std::uint64_t tried) {
+            if (progress) progress({tried, outcome.anagrams});
         });
-    if (progress) progress({found.wordsTried, outcome.anagrams});
     return outcome;
 }
 

@@ -1,5 +1,5 @@
-// Anagrams into a light: the slots' lengths and squares, the light's order and word order, a word in
-// two slots, the letters that must number the squares, and the sink's stop.
+// Anagrams into a light: the slots' lengths and squares, the light's order and word order, a word
+// in two slots, the letters that must number the squares, and the sink's stop.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +7,7 @@
 
 #include "case_names.h"
 #include "light_anagrams.h"
+#include "phrase.h"
 #include "small_dictionary.h"
 
 namespace quorvel {
@@ -75,12 +76,34 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LightAnagrams, SinkStopsTheSearch) {
     EXPECT_EQ(Found("MOODTRIP", "4,4", 3), (Answers{"DOOM TRIP", "MOOD TRIP", "TRIP DOOM"}));
-    const LightAnagramOutcome outcome = FindLightAnagrams(
-        Index(), "MOODTRIP", Light::Parse("4,4"), [](std::span<const std::uint32_t>) {
-            return false;
-        });
+    const LightAnagramOutcome outcome =
+        FindLightAnagrams(Index(), "MOODTRIP", Light::Parse("4,4"),
+                          [](std::span<const std::uint32_t>) { return false; });
     EXPECT_EQ(outcome.anagrams, 1u);
     EXPECT_TRUE(outcome.stopped);
+}
+
+// The phrase anagrams' query with a light: the same anagrams, its conditions and its stop.
+TEST(LightAnagrams, ThroughThePhraseQuery) {
+    const auto found = [](std::string_view contains, std::optional<std::uint64_t> limit) {
+        PhraseQuery query;
+        query.letters = "MOODTRIP";
+        query.contains = contains;
+        query.limit = limit;
+        query.light = Light::Parse("4,4");
+        std::vector<std::string> lines;
+        const PhraseOutcome outcome =
+            FindPhraseAnagrams(Index(), query, [&lines](std::span<const std::string_view> words) {
+                lines.push_back(std::string(words[0]) + ' ' + std::string(words[1]));
+                return true;
+            });
+        EXPECT_EQ(outcome.anagrams, lines.size());
+        return lines;
+    };
+    EXPECT_EQ(found("", std::nullopt), Found("MOODTRIP", "4,4"));
+    EXPECT_EQ(found("DOOM", std::nullopt), (Answers{"DOOM TRIP", "TRIP DOOM"}));
+    EXPECT_EQ(found("NOSUCH", std::nullopt), Answers{});
+    EXPECT_EQ(found("", 1), (Answers{"DOOM TRIP"}));
 }
 
 }  // namespace
