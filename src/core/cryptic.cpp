@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "light_anagrams.h"
-#include "query_rules.h"
+#include "latin1.h"
 
 namespace quorvel {
 namespace {

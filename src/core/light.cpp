@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "query_rules.h"
+#include "latin1.h"
 
 namespace quorvel {
 namespace {

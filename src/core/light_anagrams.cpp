@@ -10,12 +10,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include "latin1.h"
+
 namespace quorvel {
 namespace {
-
-unsigned char Code(char c) {
-    return static_cast<unsigned char>(c);
-}
 
 // The distinct letters of the phrase, each a place in a count: what a word's letters are kept as.
 struct Alphabet {
@@ -118,8 +116,11 @@ class Search {
     bool Fill(std::size_t depth, const std::string& left) {
         if (depth + 1 == slots_) return Last(left);
         for (const std::uint32_t w : lists_[depth][depth]) {
-            if (++outcome_.wordsTried % kLightProgressStep == 0 && progress_)
-                progress_(outcome_.wordsTried);
+            if (++outcome_.wordsTried % kLightProgressStep == 0 && progress_ &&
+                !progress_(outcome_.wordsTried)) {
+                outcome_.stopped = true;
+                return false;
+            }
             std::string next = left;
             const std::string_view counts = CountsOf(depth, w);
             for (std::size_t i = 0; i < width_; ++i)

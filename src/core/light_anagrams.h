@@ -17,13 +17,14 @@ namespace quorvel {
 using LightAnagramSink = std::function<bool(std::span<const std::uint32_t> ranks)>;
 
 // Told how many words the search has tried so far, every kLightProgressStep of them, so that a
-// long search shows it goes on (and a caller can stop it by throwing).
-using LightProgressSink = std::function<void(std::uint64_t wordsTried)>;
+// long search shows it goes on, and stop it: false stops the search, however far apart the
+// anagrams are.
+using LightProgressSink = std::function<bool(std::uint64_t wordsTried)>;
 inline constexpr std::uint64_t kLightProgressStep = 4096;
 
 struct LightAnagramOutcome {
     std::uint64_t anagrams = 0;  // how many the sink was given
-    bool stopped = false;        // the sink asked to stop
+    bool stopped = false;        // the sink or the progress sink asked to stop
     std::uint64_t wordsTried = 0;
 };
 

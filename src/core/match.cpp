@@ -10,9 +10,6 @@
 namespace quorvel {
 namespace {
 
-unsigned char Code(char c) {
-    return static_cast<unsigned char>(c);
-}
 
 // A light's squares take letters alone: its hyphens part words, and answers are spelled in letters.
 bool StandsForItself(unsigned char c, bool lettersOnly) {
@@ -343,6 +340,14 @@ std::size_t CountMatches(const WordIndex& index, const CrosswordPattern& pattern
             ++count;
     }
     return count;
+}
+
+std::size_t MatchWords(const WordIndex& index, const MatchQuery& query, const MatchSink& sink) {
+    return MatchWords(index, CrosswordPattern::Compile(query.pattern), query.lengths, sink);
+}
+
+std::size_t CountMatches(const WordIndex& index, const MatchQuery& query) {
+    return CountMatches(index, CrosswordPattern::Compile(query.pattern), query.lengths);
 }
 
 }  // namespace quorvel

@@ -17,7 +17,7 @@
 #include <type_traits>
 
 #include "lines.h"
-#include "query_rules.h"
+#include "latin1.h"
 
 namespace quorvel {
 namespace {
@@ -55,10 +55,6 @@ std::optional<Line> Parse(std::string_view line) {
         reading.remove_suffix(1);
     if (reading.empty()) return std::nullopt;
     return Line{word, reading};
-}
-
-unsigned char Code(char c) {
-    return static_cast<unsigned char>(c);
 }
 
 // Calls `line` for each line of the dictionary, which ends its lines with LF (a CR before it is

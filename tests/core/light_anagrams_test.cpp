@@ -86,15 +86,16 @@ TEST(LightAnagrams, SinkStopsTheSearch) {
 // The phrase anagrams' query with a light: the same anagrams, its conditions and its stop.
 TEST(LightAnagrams, ThroughThePhraseQuery) {
     const auto found = [](std::string_view contains, std::optional<std::uint64_t> limit) {
-        PhraseQuery query;
-        query.letters = "MOODTRIP";
-        query.contains = contains;
-        query.limit = limit;
-        query.light = Light::Parse("4,4");
+        const PhraseQuery query{.letters = "MOODTRIP",
+                                .contains = std::string(contains),
+                                .limit = limit,
+                                .light = Light::Parse("4,4")};
         std::vector<std::string> lines;
         const PhraseOutcome outcome =
-            FindPhraseAnagrams(Index(), query, [&lines](std::span<const std::string_view> words) {
-                lines.push_back(std::string(words[0]) + ' ' + std::string(words[1]));
+            FindPhraseAnagrams(Index(), query, [&lines](const PhraseAnagram& anagram) {
+                EXPECT_EQ(Index().Word(anagram.ranks[1]), anagram.words[1]);
+                lines.push_back(std::string(anagram.words[0]) + ' ' +
+                                std::string(anagram.words[1]));
                 return true;
             });
         EXPECT_EQ(outcome.anagrams, lines.size());
