@@ -88,12 +88,15 @@ struct Command {
 constexpr std::string_view kAnagramOptions[] = {"--by-last-letter", "--flowed"};
 constexpr std::string_view kFragmentOptions[] = {"--ends", "--inside", "--starts"};
 constexpr std::string_view kWordsOptions[] = {"--show-level"};
-constexpr std::string_view kSpellOptions[] = {"--blanks", "--all",  "--contains",
-                                              "--min",    "--max",  "--pattern",
-                                              "--count",  "--plus", "--minus"};
+constexpr std::string_view kSpellOptions[] = {"--blanks",     "--all",     "--contains", "--min",
+                                              "--max",        "--pattern", "--count",    "--best",
+                                              "--show-score", "--model",   "--plus",     "--minus"};
 constexpr std::string_view kPhraseOptions[] = {
-    "--max-words", "--min-length", "--contains", "--limit", "--light", "--plus", "--minus"};
-constexpr std::string_view kMatchOptions[] = {"--min", "--max", "--count"};
+    "--max-words",  "--min-length", "--contains", "--limit", "--best",
+    "--show-score", "--model",      "--light",    "--plus",  "--minus"};
+constexpr std::string_view kHooksOptions[] = {"--best", "--model"};
+constexpr std::string_view kMatchOptions[] = {"--min",  "--max",        "--count",
+                                              "--best", "--show-score", "--model"};
 constexpr std::string_view kDefineOptions[] = {"--brief"};
 constexpr std::string_view kHiddenOptions[] = {"--reversed", "--light", "--count"};
 constexpr std::string_view kInitialsOptions[] = {"--last", "--light", "--count"};
@@ -107,7 +110,7 @@ constexpr Command kCommands[] = {
     {"words", 0, false, &Words, kWordsOptions},
     {"spell", 1, false, &SpellJob, kSpellOptions},
     {"phrase", 1, false, &PhraseJob, kPhraseOptions},
-    {"hooks", 1, false, &HooksJob},
+    {"hooks", 1, false, &HooksJob, kHooksOptions},
     {"match", 1, false, &MatchJob, kMatchOptions},
     {"define", 1, true, &DefineJob, kDefineOptions, false},
     {"hidden", 1, false, &HiddenJob, kHiddenOptions},

@@ -54,6 +54,10 @@ struct Request {
     std::optional<std::uint64_t> limit;
     // define
     bool brief = false;
+    // spell, match, hooks and phrase: answers best first, and what ranks them
+    bool best = false;
+    bool showScore = false;  // spell, match and phrase, with --best
+    std::optional<std::string> modelFile;
     // phrase and the crossword devices: the crossword light the answers fill
     std::optional<std::string> light;
     // phrase and spell: letters added to the letters, and taken out of them
