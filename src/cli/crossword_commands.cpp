@@ -5,10 +5,13 @@
 
 #include <unistd.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "answer_order.h"
+#include "best_first.h"
 #include "cryptic.h"
 #include "phrase.h"
 #include "sounds.h"
@@ -23,12 +26,17 @@ struct DeviceAsked {
     std::string text;
     Light light;
     bool count = false;
+    bool best = false;
+    std::optional<std::string> modelFile;
 };
 
 DeviceAsked CheckedText(const Request& r, TerminalEncoding encoding) {
+    if (r.modelFile && !r.best) throw UsageError{"--model goes with --best"};
     DeviceAsked asked{.text = FieldText(r.arguments[0], encoding),
                       .light = RequestedLight(r, encoding).value_or(Light()),
-                      .count = r.count};
+                      .count = r.count,
+                      .best = r.best,
+                      .modelFile = r.modelFile};
     const std::size_t letters = PhraseLetterCount(asked.text);
     if (letters == 0) throw UsageError{r.command + " needs at least one letter"};
     if (letters > kClueLetterLimit) {
@@ -58,9 +66,19 @@ std::vector<CrypticAnswer> FodderAnagrams(const WordIndex& index, const ClueText
     return answers;
 }
 
+// With --best, the answers whose words are commonest first.
+void Order(std::vector<CrypticAnswer>& answers, const WordIndex& index, const DeviceAsked& asked,
+           std::optional<RankingSources>& sources) {
+    if (!asked.best || answers.size() < 2) return;
+    if (!sources) sources.emplace(asked.modelFile, index);
+    SortAnswersBestFirst(answers, index, sources->Model());
+}
+
 void WriteAnswers(const WordIndex& index, const DeviceAsked& asked,
-                  const std::vector<CrypticAnswer>& answers, Output& out) {
+                  std::vector<CrypticAnswer> answers, Output& out) {
     if (asked.count) return out.Line(to_string(answers.size()));
+    std::optional<RankingSources> sources;
+    Order(answers, index, asked, sources);
     for (const CrypticAnswer& answer : answers)
         out.Line(AnswerLine(index, asked.light, answer));
 }
@@ -78,6 +96,7 @@ Job DeviceJob(const Request& r, TerminalEncoding encoding, Device device) {
 void WriteEveryDevice(const WordIndex& index, const DeviceAsked& asked, Output& out,
                       TerminalEncoding encoding) {
     const ClueText text(asked.text);
+    std::optional<RankingSources> sources;
     bool first = true;
     for (const Device device : kDevices) {
         std::vector<CrypticAnswer> answers;
@@ -98,6 +117,7 @@ void WriteEveryDevice(const WordIndex& index, const DeviceAsked& asked, Output& 
             answers = FindDevice(index, device, text, asked.light);
         }
         if (answers.empty()) continue;
+        Order(answers, index, asked, sources);
         if (!first) out.Line("");
         first = false;
         out.Line(DeviceName(device));

@@ -98,10 +98,12 @@ constexpr std::string_view kHooksOptions[] = {"--best", "--model"};
 constexpr std::string_view kMatchOptions[] = {"--min",  "--max",        "--count",
                                               "--best", "--show-score", "--model"};
 constexpr std::string_view kDefineOptions[] = {"--brief"};
-constexpr std::string_view kHiddenOptions[] = {"--reversed", "--light", "--count"};
-constexpr std::string_view kInitialsOptions[] = {"--last", "--light", "--count"};
-constexpr std::string_view kDeviceOptions[] = {"--light", "--count"};
-constexpr std::string_view kCrypticOptions[] = {"--light"};
+constexpr std::string_view kHiddenOptions[] = {"--reversed", "--light", "--count", "--best",
+                                               "--model"};
+constexpr std::string_view kInitialsOptions[] = {"--last", "--light", "--count", "--best",
+                                                 "--model"};
+constexpr std::string_view kDeviceOptions[] = {"--light", "--count", "--best", "--model"};
+constexpr std::string_view kCrypticOptions[] = {"--light", "--best", "--model"};
 
 constexpr Command kCommands[] = {
     {"anagram", 1, false, &Anagram, kAnagramOptions},

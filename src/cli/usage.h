@@ -87,28 +87,28 @@ Commands:
       The characters that make a dictionary word put before WORD, then those put after it, as
       two lines: "before:" and "after:", each character after a blank.
       --best               those that make the most common words first
-  hidden TEXT [--reversed] [--light LIGHT] [--count]
+  hidden TEXT [--reversed] [--light LIGHT] [--count] [--best]
       The words spelled by consecutive letters of TEXT that cross a break between its words
       (a word of TEXT itself is not hidden): MY THRONE hides MYTH. Each line is the answer, a
       tab, and the words of TEXT it comes from, the letters it takes in upper case and the
       others in lower case: MYTH<tab>MY THrone.
       --reversed           the words read backwards: LAG NAB hides BANG (laG NAB)
-  alternate TEXT [--light LIGHT] [--count]
+  alternate TEXT [--light LIGHT] [--count] [--best]
       The words that the odd letters, or the even letters, of consecutive words of TEXT
       spell: PLEATS gives PET (PlEaTs).
-  initials TEXT [--last] [--light LIGHT] [--count]
+  initials TEXT [--last] [--light LIGHT] [--count] [--best]
       The words that the first letters of consecutive words of TEXT spell: APPLE NUT TREE
       gives ANT (Apple Nut Tree).
       --last               their last letters instead: SAW PALE END gives WED
-  reverse TEXT [--light LIGHT] [--count]
+  reverse TEXT [--light LIGHT] [--count] [--best]
       The words that consecutive words of TEXT spell backwards, unless they read the same:
       DOG STAR gives GOD (DOG) and RATS (STAR).
-  sounds TEXT [--light LIGHT] [--count]
+  sounds TEXT [--light LIGHT] [--count] [--best]
       The words that sound like a word of TEXT by one of its readings in the CMU pronouncing
       dictionary (the Debian package pocketsphinx-en-us, looked for in QUORVEL_CMUDICT_DIR
       when it is set, else in /usr/share/pocketsphinx/model/en-us): RIGHT sounds like RITE,
       WRIGHT and WRITE; READ, read two ways, like RED and REED.
-  cryptic TEXT [--light LIGHT]
+  cryptic TEXT [--light LIGHT] [--best]
       Every device at once, each under its name (Anagram, Hidden, Hidden reversed, Alternate
       letters, First letters, Last letters, Reversal, Sounds like) with its answers indented,
       a blank line between devices; a device that finds nothing is left out. Anagram: each
@@ -122,6 +122,8 @@ Commands:
     length for sounds); with --light LIGHT it fills the light (see Lights), a word a slot,
     and prints as it does (RATS GOD).
       --count              print only the number of answers
+      --best               the answers whose words are commonest first (each device's, in
+                           cryptic; see Ranking below)
   define WORD... [--brief]
       What each WORD means, from WordNet 3.0: a line with the word, then for each of its base
       forms (GEESE: GOOSE; RUNNING: RUNNING and RUN) and parts of speech (noun, verb, adjective,
