@@ -261,6 +261,28 @@ void RefuseUnknownWords(const WordIndex& index, const PhraseAsked& p) {
 
 // Every anagram found and ranked, then written best first, each in its words' natural order, with
 // its score after a tab when asked; --limit keeps the best.
+// One ranked anagram: its words (as they fill the light, with one), and its score with
+// --show-score.
+void WriteRanked(const WordIndex& index, const PhraseAsked& p, const RankedPhrase& phrase,
+                 Output& out) {
+    std::vector<std::string_view> words;
+    for (const std::uint32_t rank : phrase.words)
+        words.push_back(index.Word(rank));
+    if (p.query.light) {
+        out.Write(p.query.light->Filled(words));
+    } else {
+        for (std::size_t w = 0; w < words.size(); ++w) {
+            if (w > 0) out.Write(" ");
+            out.Write(words[w]);
+        }
+    }
+    if (p.best.showScore) {
+        out.Write("\t");
+        out.Write(ScoreText(phrase.score));
+    }
+    out.Line("");
+}
+
 void WriteBestPhrases(const WordIndex& index, const PhraseAsked& p, Output& out) {
     RankingSources sources(p.best.modelFile, index);
     const LanguageModel* model = sources.Model();
@@ -284,21 +306,8 @@ void WriteBestPhrases(const WordIndex& index, const PhraseAsked& p, Output& out)
             return true;
         });
     }
-    for (const RankedPhrase& phrase : best.Take()) {
-        std::vector<std::string_view> words;
-        for (const std::uint32_t rank : phrase.words)
-            words.push_back(index.Word(rank));
-        if (query.light) {
-            out.Write(query.light->Filled(words));
-        } else {
-            for (std::size_t w = 0; w < words.size(); ++w) {
-                if (w > 0) out.Write(" ");
-                out.Write(words[w]);
-            }
-        }
-        if (p.best.showScore) out.Write("\t" + ScoreText(phrase.score));
-        out.Line("");
-    }
+    for (const RankedPhrase& phrase : best.Take())
+        WriteRanked(index, p, phrase, out);
 }
 
 // The characters of one side of a word's hooks, those that make the commonest words first.
