@@ -5,10 +5,11 @@ and the verdict.
 Usage: results_table.py DIR
 
 DIR holds what the run wrote: core.json, clipboard.json, window.json, fifty.json, games.json,
-match.json, page.json, encoding.json and definitions.json (Google Benchmark, with median
-aggregates), coverage.json (one run of the definitions' coverage, with its counters),
-processes.json, games-processes.json, match-processes.json, best-processes.json and startup.json
-(hyperfine), anagram-quality.json (bench/anagram_quality.py's figures over the whole set),
+match.json, page.json, encoding.json, definitions.json and crossword.json (Google Benchmark, with
+median aggregates), coverage.json (one run of the definitions' coverage, with its counters),
+processes.json, games-processes.json, match-processes.json, best-processes.json,
+crossword-processes.json and startup.json (hyperfine), anagram-quality.json
+(bench/anagram_quality.py's figures over the whole set),
 window.rss, find.rss, phrase.rss, phrase-best.rss and page.rss (peak resident memory in kilobytes,
 from GNU time), and phrase-3.same and phrase-4.same (1 when quorvel-find and an gave the same
 anagrams, else 0).
@@ -336,6 +337,27 @@ def ranking_rows(t, out):
           ("anagram_first_hundred", 100 * v))
 
 
+def crossword_rows(t, out):
+    proc = hyper(out, "crossword-processes.json")
+    v = proc["phrase_light"]
+    t.row("quorvel-find phrase, 15 letters --light (7,8) (process)", ms(v),
+          ("phrase_light_process_fifteen_two_words", v))
+    v = proc["cryptic_light"]
+    t.row("quorvel-find cryptic, 60 characters --light (4,6), homophones read (process)", ms(v),
+          ("cryptic_process_sixty_light_ten", v))
+    found = medians(out, "crossword.json")
+    v = found["SoundsFirstLookupBench"]
+    t.row("The homophones of a 60-character text, the dictionary mapped first (in process)",
+          ms(v), ("sounds_first_lookup", v))
+    cheap = found["CheapDevicesBench/sixty_light_ten"]
+    fodder = found["FodderAnagramsBench/sixty_light_ten"]
+    sounds = found["SoundsNextLookupBench"]
+    v = cheap + fodder + sounds
+    t.row("A clue text's keystroke in the core: 60 characters, light of 10 (in process)",
+          f"{ms(v)}: devices {ms(cheap)}, anagrams {ms(fodder)}, homophones of a new word "
+          f"{ms(sounds)}", ("crossword_keystroke_core_sixty_light_ten", v))
+
+
 def memory_rows(t, out):
     v = peak_megabytes(out, "window.rss")
     t.row("Peak RSS, window after 20-letter keystrokes (offscreen)", f"{v:.1f} MB",
@@ -363,6 +385,7 @@ def main():
     definitions_rows(t, out)
     match_rows(t, out)
     ranking_rows(t, out)
+    crossword_rows(t, out)
     memory_rows(t, out)
     t.print()
 

@@ -80,9 +80,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 if(TARGET quorvel)
     set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
 endif()
-# Definitions need WordNet's data, the ranking of answers (--best) the English language model;
-# everything else works without them. sphinxbase is linked in from its static archive, so it is
-# no dependency.
+# Definitions need WordNet's data, the ranking of answers (--best) the English language model and
+# homophones the CMU pronouncing dictionary (both in pocketsphinx-en-us); everything else works
+# without them. sphinxbase is linked in from its static archive, so it is no dependency.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "wordnet-base, pocketsphinx-en-us")
 
 include(CPack)

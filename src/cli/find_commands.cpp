@@ -1,5 +1,6 @@
 // One function a command, each making its query from the request and a job that runs it, and the
-// table that finds a command by its name. The word games' commands are in game_commands.cpp.
+// table that finds a command by its name. The word games' commands are in game_commands.cpp, the
+// crossword devices' in crossword_commands.cpp.
 #include "find_commands.h"
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "crossword_commands.h"
 #include "define_command.h"
 #include "game_commands.h"
 #include "levels.h"
@@ -88,13 +90,20 @@ constexpr std::string_view kFragmentOptions[] = {"--ends", "--inside", "--starts
 constexpr std::string_view kWordsOptions[] = {"--show-level"};
 constexpr std::string_view kSpellOptions[] = {"--blanks",     "--all",     "--contains", "--min",
                                               "--max",        "--pattern", "--count",    "--best",
-                                              "--show-score", "--model"};
+                                              "--show-score", "--model",   "--plus",     "--minus"};
 constexpr std::string_view kPhraseOptions[] = {
-    "--max-words", "--min-length", "--contains", "--limit", "--best", "--show-score", "--model"};
+    "--max-words",  "--min-length", "--contains", "--limit", "--best",
+    "--show-score", "--model",      "--light",    "--plus",  "--minus"};
 constexpr std::string_view kHooksOptions[] = {"--best", "--model"};
 constexpr std::string_view kMatchOptions[] = {"--min",  "--max",        "--count",
                                               "--best", "--show-score", "--model"};
 constexpr std::string_view kDefineOptions[] = {"--brief"};
+constexpr std::string_view kHiddenOptions[] = {"--reversed", "--light", "--count", "--best",
+                                               "--model"};
+constexpr std::string_view kInitialsOptions[] = {"--last", "--light", "--count", "--best",
+                                                 "--model"};
+constexpr std::string_view kDeviceOptions[] = {"--light", "--count", "--best", "--model"};
+constexpr std::string_view kCrypticOptions[] = {"--light", "--best", "--model"};
 
 constexpr Command kCommands[] = {
     {"anagram", 1, false, &Anagram, kAnagramOptions},
@@ -106,6 +115,12 @@ constexpr Command kCommands[] = {
     {"hooks", 1, false, &HooksJob, kHooksOptions},
     {"match", 1, false, &MatchJob, kMatchOptions},
     {"define", 1, true, &DefineJob, kDefineOptions, false},
+    {"hidden", 1, false, &HiddenJob, kHiddenOptions},
+    {"alternate", 1, false, &AlternateJob, kDeviceOptions},
+    {"initials", 1, false, &InitialsJob, kInitialsOptions},
+    {"reverse", 1, false, &ReverseJob, kDeviceOptions},
+    {"sounds", 1, false, &SoundsJob, kDeviceOptions},
+    {"cryptic", 1, false, &CrypticJob, kCrypticOptions},
 };
 
 bool Takes(const Command& command, std::string_view option) {

@@ -114,6 +114,17 @@ constexpr Option kOptions[] = {
     {.name = "--model",
      .text = "a language model file (ARPA text or Sphinx binary)",
      .take = [](Request& r, V file, N) { r.modelFile = file; }},
+    {.name = "--light",
+     .text = "a light, such as (5,4) or ?A??? ????",
+     .take = [](Request& r, V light, N) { r.light = light; }},
+    {.name = "--plus",
+     .text = "the letters to add",
+     .take = [](Request& r, V plus, N) { r.plus = plus; }},
+    {.name = "--minus",
+     .text = "the letters to take out",
+     .take = [](Request& r, V minus, N) { r.minus = minus; }},
+    {.name = "--reversed", .take = [](Request& r, V, N) { r.reversed = true; }},
+    {.name = "--last", .take = [](Request& r, V, N) { r.last = true; }},
 };
 
 // "a whole number from 1 to 255"

@@ -42,7 +42,7 @@ struct Request {
     bool blanks = false;
     bool all = false;
     std::optional<std::string> pattern;
-    // spell and match
+    // spell, match and the crossword devices
     bool count = false;
     std::optional<int> minLength;  // --min
     std::optional<int> maxLength;  // --max
@@ -58,6 +58,14 @@ struct Request {
     bool best = false;
     bool showScore = false;  // spell, match and phrase, with --best
     std::optional<std::string> modelFile;
+    // phrase and the crossword devices: the crossword light the answers fill
+    std::optional<std::string> light;
+    // phrase and spell: letters added to the letters, and taken out of them
+    std::optional<std::string> plus;
+    std::optional<std::string> minus;
+    // hidden: the words read backwards; initials: the last letters
+    bool reversed = false;
+    bool last = false;
 };
 
 // Takes the command line apart: the first word that is not an option is the command, the others

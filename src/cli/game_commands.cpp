@@ -13,9 +13,11 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "best_first.h"
+#include "crossword_commands.h"
 #include "hooks.h"
 #include "match.h"
 #include "phrase.h"
@@ -133,15 +135,16 @@ void CheckPatternLength(const SpellAsked& s, const std::string& typed) {
 SpellAsked CheckedSpell(const Request& r, TerminalEncoding encoding) {
     const int minLength = r.minLength.value_or(kSpellDefaultMinLength);
     const int maxLength = r.maxLength.value_or(kSpellDefaultMaxLength);
-    SpellAsked s{.query = {.pool = FieldText(r.arguments[0], encoding),
-                           .blanks = r.blanks,
-                           .all = r.all,
-                           .contains = FieldText(r.contains.value_or(""), encoding),
-                           .lengths = {static_cast<std::size_t>(minLength),
-                                       static_cast<std::size_t>(maxLength)},
-                           .pattern = std::nullopt},
-                 .count = r.count,
-                 .best = CheckedBest(r)};
+    SpellAsked s{
+        .query = {.pool = AddedAndTaken(FieldText(r.arguments[0], encoding), r, encoding, "POOL"),
+                  .blanks = r.blanks,
+                  .all = r.all,
+                  .contains = FieldText(r.contains.value_or(""), encoding),
+                  .lengths = {static_cast<std::size_t>(minLength),
+                              static_cast<std::size_t>(maxLength)},
+                  .pattern = std::nullopt},
+        .count = r.count,
+        .best = CheckedBest(r)};
     const std::string& pool = s.query.pool;
     if (pool.empty()) throw UsageError{"spell needs at least one character"};
     if (pool.size() > kSpellTextLimit) {
@@ -192,6 +195,20 @@ struct PhraseAsked {
     BestAsked best = {};
 };
 
+// A light sets the anagrams' words, their number and lengths, and takes every letter.
+void CheckLight(const Request& r, const PhraseAsked& p) {
+    for (const auto& [option, given] : {std::pair{"--max-words", r.maxWords.has_value()},
+                                        std::pair{"--min-length", r.minWordLength.has_value()}}) {
+        if (given)
+            throw UsageError{std::string(option) +
+                             " does not go with --light, which sets the words"};
+    }
+    const std::size_t letters = PhraseLetterCount(p.query.letters);
+    if (letters == p.query.light->Squares()) return;
+    throw UsageError{"--light " + *r.light + " has " + to_string(p.query.light->Squares()) +
+                     " squares, LETTERS " + to_string(letters) + " letters"};
+}
+
 // The words --contains names must fit the anagrams the other options allow.
 void CheckContained(const PhraseAsked& p) {
     const std::vector<std::string_view> words = ContainedWords(p.query.contains);
@@ -207,11 +224,13 @@ void CheckContained(const PhraseAsked& p) {
 }
 
 PhraseAsked CheckedPhrase(const Request& r, TerminalEncoding encoding) {
-    PhraseAsked p{.query = {.letters = FieldText(r.arguments[0], encoding),
+    PhraseAsked p{.query = {.letters = AddedAndTaken(FieldText(r.arguments[0], encoding), r,
+                                                     encoding, "LETTERS"),
                             .maxWords = r.maxWords.value_or(kPhraseDefaultMaxWords),
                             .minLength = r.minWordLength.value_or(kPhraseDefaultMinLength),
                             .contains = FieldText(r.contains.value_or(""), encoding),
-                            .limit = r.limit},
+                            .limit = r.limit,
+                            .light = RequestedLight(r, encoding)},
                   .typedWords = {},
                   .best = CheckedBest(r)};
     const std::string typedContains = r.contains.value_or("");
@@ -222,6 +241,10 @@ PhraseAsked CheckedPhrase(const Request& r, TerminalEncoding encoding) {
     if (letters > kPhraseLetterLimit) {
         throw UsageError{"phrase takes at most " + to_string(kPhraseLetterLimit) +
                          " letters, not " + to_string(letters)};
+    }
+    if (p.query.light) {
+        CheckLight(r, p);
+        p.query.maxWords = static_cast<int>(p.query.light->Slots().size());
     }
     CheckContained(p);
     return p;
@@ -238,6 +261,28 @@ void RefuseUnknownWords(const WordIndex& index, const PhraseAsked& p) {
 
 // Every anagram found and ranked, then written best first, each in its words' natural order, with
 // its score after a tab when asked; --limit keeps the best.
+// One ranked anagram: its words (as they fill the light, with one), and its score with
+// --show-score.
+void WriteRanked(const WordIndex& index, const PhraseAsked& p, const RankedPhrase& phrase,
+                 Output& out) {
+    std::vector<std::string_view> words;
+    for (const std::uint32_t rank : phrase.words)
+        words.push_back(index.Word(rank));
+    if (p.query.light) {
+        out.Write(p.query.light->Filled(words));
+    } else {
+        for (std::size_t w = 0; w < words.size(); ++w) {
+            if (w > 0) out.Write(" ");
+            out.Write(words[w]);
+        }
+    }
+    if (p.best.showScore) {
+        out.Write("\t");
+        out.Write(ScoreText(phrase.score));
+    }
+    out.Line("");
+}
+
 void WriteBestPhrases(const WordIndex& index, const PhraseAsked& p, Output& out) {
     RankingSources sources(p.best.modelFile, index);
     const LanguageModel* model = sources.Model();
@@ -249,7 +294,10 @@ void WriteBestPhrases(const WordIndex& index, const PhraseAsked& p, Output& out)
     {
         ProgressLine progress(STDERR_FILENO);
         const auto sink = [&](const PhraseAnagram& anagram) {
-            best.Add(ranker.Rank(anagram.ranks));
+            RankedPhrase ranked = ranker.Rank(anagram.ranks);
+            // Into a light the words keep its order, ranked as they would be in their best one.
+            if (query.light) ranked.words.assign(anagram.ranks.begin(), anagram.ranks.end());
+            best.Add(std::move(ranked));
             return true;
         };
         FindPhraseAnagrams(index, everyAnagram, sink, [&progress](const PhraseProgress& done) {
@@ -258,14 +306,8 @@ void WriteBestPhrases(const WordIndex& index, const PhraseAsked& p, Output& out)
             return true;
         });
     }
-    for (const RankedPhrase& phrase : best.Take()) {
-        for (std::size_t w = 0; w < phrase.words.size(); ++w) {
-            if (w > 0) out.Write(" ");
-            out.Write(index.Word(phrase.words[w]));
-        }
-        if (p.best.showScore) out.Write("\t" + ScoreText(phrase.score));
-        out.Line("");
-    }
+    for (const RankedPhrase& phrase : best.Take())
+        WriteRanked(index, p, phrase, out);
 }
 
 // The characters of one side of a word's hooks, those that make the commonest words first.
@@ -347,6 +389,10 @@ Job PhraseJob(const Request& r, TerminalEncoding encoding) {
         const bool sameTerminal = ::isatty(STDOUT_FILENO) == 1;
         const auto sink = [&](const PhraseAnagram& anagram) {
             if (sameTerminal) progress.Clear();
+            if (p.query.light) {
+                out.Line(p.query.light->Filled(anagram.words));
+                return true;
+            }
             for (std::size_t i = 0; i < anagram.words.size(); ++i) {
                 if (i > 0) out.Write(" ");
                 out.Write(anagram.words[i]);

@@ -26,7 +26,7 @@ Commands:
       The dictionary in word order, one word a line.
       --show-level  follow each word by a tab and its level (see --level), or "-" for none
   spell POOL [--blanks] [--all] [--contains LETTERS] [--min N] [--max N] [--pattern PATTERN]
-        [--count] [--best [--show-score]]
+        [--count] [--best [--show-score]] [--plus TEXT] [--minus TEXT]
       Every word that can be spelled from the characters of POOL, each used at most as often as
       it occurs there; one a line, longest first, then in word order. POOL holds at most 255
       characters, all of which count.
@@ -47,6 +47,8 @@ Commands:
       --show-score         with --best, follow each word by a tab and how often it occurs
                            in a million words of English, from the model (empty where the
                            model lacks the word)
+      --plus TEXT, --minus TEXT   add the letters of TEXT to POOL, or take them out of it
+                           (after --plus); POOL must hold them all
   match PATTERN [--min N] [--max N] [--count] [--best [--show-score]]
       Every word that the crossword pattern PATTERN matches whole, in word order, then "Total="
       and the count. In PATTERN, upper or lower case alike:
@@ -59,7 +61,7 @@ Commands:
       --count              print only the number of words
       --best, --show-score as for spell; the total line stays last
   phrase LETTERS [--max-words N] [--min-length N] [--contains WORDS] [--limit N]
-         [--best [--show-score]]
+         [--best [--show-score]] [--light LIGHT] [--plus TEXT] [--minus TEXT]
       Every way to write all the letters of LETTERS (at most 255; other characters are passed
       over) as dictionary words, a word as often as the letters allow; one anagram a line, its
       words in word order, each set of words once. They print as they are found; when
@@ -72,10 +74,56 @@ Commands:
       --best               find them all, then print the best first, each with its words in
                            their most natural order (see Ranking below)
       --show-score         with --best, follow each anagram by a tab and its score
+      --light LIGHT        only anagrams that fill the crossword light LIGHT (see Lights),
+                           one word a slot, each printed as it fills the light (SET-UP), in
+                           the light's order, so the same words may come in another order;
+                           LETTERS must hold as many letters as LIGHT has squares, and
+                           --max-words and --min-length do not go with it; with --best
+                           each keeps the light's order
+      --plus TEXT          add the letters of TEXT to LETTERS
+      --minus TEXT         take the letters of TEXT out of LETTERS (after --plus); LETTERS
+                           must hold them all
   hooks WORD [--best]
       The characters that make a dictionary word put before WORD, then those put after it, as
       two lines: "before:" and "after:", each character after a blank.
       --best               those that make the most common words first
+  hidden TEXT [--reversed] [--light LIGHT] [--count] [--best]
+      The words spelled by consecutive letters of TEXT that cross a break between its words
+      (a word of TEXT itself is not hidden): MY THRONE hides MYTH. Each line is the answer, a
+      tab, and the words of TEXT it comes from, the letters it takes in upper case and the
+      others in lower case: MYTH<tab>MY THrone.
+      --reversed           the words read backwards: LAG NAB hides BANG (laG NAB)
+  alternate TEXT [--light LIGHT] [--count] [--best]
+      The words that the odd letters, or the even letters, of consecutive words of TEXT
+      spell: PLEATS gives PET (PlEaTs).
+  initials TEXT [--last] [--light LIGHT] [--count] [--best]
+      The words that the first letters of consecutive words of TEXT spell: APPLE NUT TREE
+      gives ANT (Apple Nut Tree).
+      --last               their last letters instead: SAW PALE END gives WED
+  reverse TEXT [--light LIGHT] [--count] [--best]
+      The words that consecutive words of TEXT spell backwards, unless they read the same:
+      DOG STAR gives GOD (DOG) and RATS (STAR).
+  sounds TEXT [--light LIGHT] [--count] [--best]
+      The words that sound like a word of TEXT by one of its readings in the CMU pronouncing
+      dictionary (the Debian package pocketsphinx-en-us, looked for in QUORVEL_CMUDICT_DIR
+      when it is set, else in /usr/share/pocketsphinx/model/en-us): RIGHT sounds like RITE,
+      WRIGHT and WRITE; READ, read two ways, like RED and REED.
+  cryptic TEXT [--light LIGHT] [--best]
+      Every device at once, each under its name (Anagram, Hidden, Hidden reversed, Alternate
+      letters, First letters, Last letters, Reversal, Sounds like) with its answers indented,
+      a blank line between devices; a device that finds nothing is left out. Anagram: each
+      run of consecutive words of TEXT as fodder, with a light the anagrams into it of the
+      runs of as many letters as it has squares, without one the one-word anagrams; the
+      fodder as it stands is no answer. A missing pronouncing dictionary is told on standard
+      error once the other devices are written.
+    In these six commands TEXT is a clue text of at most 255 letters: only its letters count,
+    its words are its runs of letters and apostrophes. The answers come one a line in word
+    order, each once. Without a light an answer is one word of at least 3 letters (any
+    length for sounds); with --light LIGHT it fills the light (see Lights), a word a slot,
+    and prints as it does (RATS GOD).
+      --count              print only the number of answers
+      --best               the answers whose words are commonest first (each device's, in
+                           cryptic; see Ranking below)
   define WORD... [--brief]
       What each WORD means, from WordNet 3.0: a line with the word, then for each of its base
       forms (GEESE: GOOSE; RUNNING: RUNNING and RUN) and parts of speech (noun, verb, adjective,
@@ -85,6 +133,14 @@ Commands:
       WordNet's data (the Debian package wordnet-base) is looked for in WNSEARCHDIR when it is
       set, else in /usr/share/wordnet. define reads no word list.
       --brief              one line a word: the word, a tab, the gloss of its first sense
+
+Lights (--light): the squares of an answer, or its lengths alone.
+  ?A??? ?O???  ????-??  [PT]@##   squares as in match's PATTERN but for "*", and only letters
+                                  stand for themselves; blanks part words, "-" the parts of a
+                                  hyphenated word
+  (5,5)  5,5  4-4  (3, 2-4)       the lengths (an enumeration), every square empty; a comma
+                                  or blanks part words, "-" the parts of one
+  A light holds at most 255 squares; a malformed one is bad use, with the place of the fault.
 
 Options:
   --dict FILE   use the lines of FILE as the dictionary instead of the built-in word list
@@ -117,8 +173,8 @@ English is ranked without the English model and WordNet, by levels and the numbe
 
 An option's value may also follow its name after "=": --dict=FILE, --min=3.
 
-POOL, PATTERN, FRAGMENT, LETTERS, WORDS and WORD are upper-cased as the window's fields show
-them; the PATTERN of the pattern command and FRAGMENT need at least two characters.
+POOL, PATTERN, FRAGMENT, LETTERS, WORDS, WORD, TEXT and LIGHT are upper-cased as the window's
+fields show them; the PATTERN of the pattern command and FRAGMENT need at least two characters.
 
 Encodings: the arguments and the output follow the locale (LC_ALL, LC_CTYPE, LANG). Under a
 UTF-8 locale they are UTF-8, and a character of an argument outside Latin-1 counts as one "?";
@@ -127,7 +183,8 @@ a byte-order mark or its zero bytes show it, as UTF-8 if it is valid UTF-8, and 
 otherwise.
 
 Exit status: 0 done, 1 a file could not be read, the output not written, a word had no
-definition, WordNet's data is missing or a language model was refused, 2 bad use.
+definition, WordNet's data or the pronouncing dictionary is missing, or a language model was
+refused, 2 bad use.
 )";
 
 }  // namespace quorvel

@@ -11,8 +11,9 @@ namespace quorvel {
 namespace {
 
 
-bool StandsForItself(unsigned char c) {
-    return IsLatin1Letter(c) || (c >= '0' && c <= '9') || c == '\'' || c == '-';
+// A light's squares take letters alone: its hyphens part words, and answers are spelled in letters.
+bool StandsForItself(unsigned char c, bool lettersOnly) {
+    return IsLatin1Letter(c) || (!lettersOnly && ((c >= '0' && c <= '9') || c == '\'' || c == '-'));
 }
 
 bool IsVowel(unsigned char c) {
@@ -38,19 +39,32 @@ std::string Named(std::string_view pattern, std::size_t offset) {
 
 CrosswordPattern CrosswordPattern::Compile(std::string_view typed) {
     const std::string pattern = UpperCaseLatin1(typed);
+    return CompileRange(pattern, 0, pattern.size(), Language::Pattern);
+}
+
+CrosswordPattern CrosswordPattern::CompileLightSquares(std::string_view text, std::size_t begin,
+                                                       std::size_t end) {
+    return CompileRange(text, begin, end, Language::Light);
+}
+
+CrosswordPattern CrosswordPattern::CompileRange(std::string_view pattern, std::size_t begin,
+                                                std::size_t end, Language language) {
     CrosswordPattern compiled;
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
+    for (std::size_t i = begin; i < end; ++i) {
         const unsigned char c = Code(pattern[i]);
-        if (c == '*') {
+        if (c == '*' && language == Language::Pattern) {
             compiled.EndSegment();
             compiled.hasRun_ = true;
             continue;
         }
         Square square;
         if (c == '[') {
-            i = ReadSet(pattern, i, square);
-        } else if (!ReadSquare(c, square)) {
-            throw PatternError(Named(pattern, i) + " is not in the pattern language", i);
+            i = ReadSet(pattern, i, end, square, language);
+        } else if (!ReadSquare(c, square, language)) {
+            throw PatternError(Named(pattern, i) + (language == Language::Pattern
+                                                        ? " is not in the pattern language"
+                                                        : " is not a square of a light"),
+                               i);
         }
         compiled.AddSquare(square);
     }
@@ -59,8 +73,8 @@ CrosswordPattern CrosswordPattern::Compile(std::string_view typed) {
 }
 
 // The square of a character outside a set; false for one outside the language.
-bool CrosswordPattern::ReadSquare(unsigned char c, Square& square) {
-    if (StandsForItself(c)) {
+bool CrosswordPattern::ReadSquare(unsigned char c, Square& square, Language language) {
+    if (StandsForItself(c, language == Language::Light)) {
         square.Add(c);
         square.fixed = true;
         square.character = static_cast<char>(c);
@@ -93,21 +107,21 @@ CrosswordPattern CrosswordPattern::QuestionMarks(std::string_view pattern) {
     return compiled;
 }
 
-// Reads the set whose "[" is at `at` into `square`; gives the place of its "]".
-std::size_t CrosswordPattern::ReadSet(std::string_view pattern, std::size_t at, Square& square) {
+// Reads the set whose "[" is at `at` into `square`; gives the place of its "]", before `end`.
+std::size_t CrosswordPattern::ReadSet(std::string_view pattern, std::size_t at, std::size_t end,
+                                      Square& square, Language language) {
     std::size_t i = at + 1;
-    const bool negated = i < pattern.size() && pattern[i] == '^';
+    const bool negated = i < end && pattern[i] == '^';
     if (negated) ++i;
     bool empty = true;
-    for (; i < pattern.size() && pattern[i] != ']'; ++i) {
-        if (!StandsForItself(Code(pattern[i]))) {
+    for (; i < end && pattern[i] != ']'; ++i) {
+        if (!StandsForItself(Code(pattern[i]), language == Language::Light)) {
             throw PatternError(Named(pattern, i) + " cannot stand in a set", i);
         }
         square.Add(Code(pattern[i]));
         empty = false;
     }
-    if (i == pattern.size())
-        throw PatternError("the \"[\" at " + CharacterAt(at) + " has no \"]\"", at);
+    if (i == end) throw PatternError("the \"[\" at " + CharacterAt(at) + " has no \"]\"", at);
     if (empty) throw PatternError("the set at " + CharacterAt(at) + " is empty", at);
     if (negated) {
         for (std::uint64_t& bits : square.bits)

@@ -43,6 +43,11 @@ class CrosswordPattern {
     static CrosswordPattern Compile(std::string_view pattern);
     // The window's pattern: "?" is any one character, every other character itself, exactly.
     static CrosswordPattern QuestionMarks(std::string_view pattern);
+    // The squares of one word of a crossword light, text[begin, end): the language above without
+    // runs, where only letters stand for themselves (in a set too). `text` is the whole light,
+    // upper-cased already; messages and offsets count from its start.
+    static CrosswordPattern CompileLightSquares(std::string_view text, std::size_t begin,
+                                                std::size_t end);
 
     bool Matches(std::string_view word) const {
         // Most words are ruled out by their length alone: that much is told here, without a call.
@@ -90,6 +95,11 @@ class CrosswordPattern {
         std::size_t square = 0;  // its index in squares_
     };
 
+    // What a pattern's characters may be: the whole language, or a light's squares.
+    enum class Language { Pattern, Light };
+
+    static CrosswordPattern CompileRange(std::string_view pattern, std::size_t begin,
+                                         std::size_t end, Language language);
     void AddSquare(const Square& square);
     void EndSegment();
     void Finish();
@@ -97,8 +107,9 @@ class CrosswordPattern {
     bool Place(const Segment& segment, std::string_view word, std::size_t& at,
                std::size_t end) const;
     bool Align(std::string_view word, std::vector<std::size_t>* starts) const;
-    static bool ReadSquare(unsigned char c, Square& square);
-    static std::size_t ReadSet(std::string_view pattern, std::size_t at, Square& square);
+    static bool ReadSquare(unsigned char c, Square& square, Language language);
+    static std::size_t ReadSet(std::string_view pattern, std::size_t at, std::size_t end,
+                               Square& square, Language language);
 
     std::vector<Square> squares_;
     std::vector<Segment> segments_;  // with runs: the first is at the start, the last at the end

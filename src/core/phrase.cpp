@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "light_anagrams.h"
+
 namespace quorvel {
 namespace {
 
@@ -503,6 +505,38 @@ void SearchGroups(const Groups& groups, const Candidates& found, Emitter& emitte
     }
 }
 
+// The anagrams into the query's light that hold the contained words, up to the limit.
+PhraseOutcome FindIntoLight(const WordIndex& index, const PhraseQuery& query,
+                            const PhraseSink& sink, const PhraseProgressSink& progress) {
+    std::vector<std::uint32_t> contained;
+    for (const std::string_view word : ContainedWords(query.contains)) {
+        const std::optional<std::size_t> rank = index.Rank(word);
+        if (!rank) return {};
+        contained.push_back(static_cast<std::uint32_t>(*rank));
+    }
+    std::sort(contained.begin(), contained.end());
+    PhraseOutcome outcome;
+    std::vector<std::string_view> words;
+    std::vector<std::uint32_t> sorted;
+    const auto take = [&](std::span<const std::uint32_t> ranks) {
+        sorted.assign(ranks.begin(), ranks.end());
+        std::sort(sorted.begin(), sorted.end());
+        if (!std::includes(sorted.begin(), sorted.end(), contained.begin(), contained.end()))
+            return true;
+        words.clear();
+        for (const std::uint32_t rank : ranks)
+            words.push_back(index.Word(rank));
+        ++outcome.anagrams;
+        return sink({.ranks = ranks, .words = words}) &&
+               !(query.limit && outcome.anagrams >= *query.limit);
+    };
+    const auto tell = [&](std::uint64_t tried) {
+        return !progress || progress({.wordsTried = tried, .anagrams = outcome.anagrams});
+    };
+    outcome.stopped = FindLightAnagrams(index, query.letters, *query.light, take, tell).stopped;
+    return outcome;
+}
+
 }  // namespace
 
 std::size_t PhraseLetterCount(std::string_view text) {
@@ -528,6 +562,7 @@ PhraseOutcome FindPhraseAnagrams(const WordIndex& index, const PhraseQuery& quer
                                 " letters");
     }
     if (query.limit && *query.limit == 0) return {0, true};
+    if (query.light) return FindIntoLight(index, query, sink, progress);
     if (left.total == 0 || query.maxWords < 1) return {};
     const auto shortest = static_cast<std::uint32_t>(std::max(query.minLength, 1));
     std::optional<std::vector<std::uint32_t>> contained =

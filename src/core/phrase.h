@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "light.h"
 #include "word_index.h"
 
 namespace quorvel {
@@ -32,10 +33,15 @@ struct PhraseQuery {
     std::string contains;
     // Stop after this many anagrams.
     std::optional<std::uint64_t> limit;
+    // Only anagrams into this crossword light: one word a slot, each filling its slot, given in the
+    // light's order (so the same words may come again in another order); maxWords and minLength
+    // play no part.
+    std::optional<Light> light;
 };
 
-// One anagram as the sink is given it: its words in word order, by rank in the index and as text.
-// The views live as long as the index; the spans only during the call.
+// One anagram as the sink is given it: its words in word order (in the light's order with a light),
+// by rank in the index and as text. The views live as long as the index; the spans only during
+// the call.
 struct PhraseAnagram {
     std::span<const std::uint32_t> ranks;
     std::span<const std::string_view> words;
@@ -76,7 +82,8 @@ std::vector<std::string_view> ContainedWords(std::string_view contains);
 // Gives `sink` every multiset of distinct words of `index` whose letters together are exactly the
 // phrase's letters, under the query's conditions, each multiset once (never its reorderings) and a
 // word as often as the letters allow. The order is the search's own; the first anagrams come at
-// once however many there are. A phrase without letters has no anagrams. Throws
+// once however many there are; with a light they come in word order, by the first slot's word,
+// then the next's... A phrase without letters has no anagrams. Throws
 // std::length_error for a phrase of more than kPhraseLetterLimit letters; an exception that the
 // sink or `progress` throws passes through.
 PhraseOutcome FindPhraseAnagrams(const WordIndex& index, const PhraseQuery& query,

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "cryptic.h"
 #include "dictionary.h"
 #include "file_bytes.h"
 #include "find_commands.h"
@@ -36,6 +37,9 @@ std::vector<std::string> RulePhrases() {
         N(kFileSizeLimit >> 30) + " GiB",
         N(kFileHeadLength >> 10) + " KiB",
         "one of " + LevelsNamed(),
+        "at most " + N(kLightSquareLimit) + " squares",
+        "clue text of at most " + N(kClueLetterLimit) + " letters",
+        "at least " + N(kCrypticShortestAnswer) + " letters",
     };
 }
 

@@ -33,7 +33,7 @@ lacks() {
 }
 
 build=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation
-       wordnet-base wordnet-dev libxcb1-dev)
+       wordnet-base wordnet-dev pocketsphinx-en-us libxcb1-dev)
 holds run "${build[@]}"
 lacks run clang libclang-rt-dev llvm libgtest-dev libgmock-dev libbenchmark-dev xvfb openbox \
     xdotool imagemagick an wordplay hyperfine wbritish-insane scowl dpkg-dev

@@ -14,4 +14,11 @@ inline constexpr char kTwentyLetters[] = "ABCDEFGHILMNOPRSTUWY";
 inline constexpr char kPattern[] = "???????MENT";
 inline constexpr char kFragment[] = "MENTS";
 
+// The crossword solver's bench: fifteen letters and a light of two words they fill (82 answers
+// over the built-in list), a clue text of 60 characters and a light of ten squares.
+inline constexpr char kFifteenLetters[] = "PAINTERSSTORMED";
+inline constexpr char kTwoWordLight[] = "(7,8)";
+inline constexpr char kClueText[] = "TIRED PAINTERS STORMED OUT, LEAVING NOTES ON SOGGY RED ROOFS";
+inline constexpr char kTenSquareLight[] = "(4,6)";
+
 }  // namespace quorvel::pools
