@@ -50,6 +50,8 @@ Commands:
         *            any run of characters, none too    @    a vowel: A E I O U
         [ABC]        one of these characters            #    a letter A to Z but a vowel
         [^ABC]       any one character but these
+        [A-F]        a range: one of the characters from A to F ([0-9], [A-Z0-9]); a "-"
+                     first or last in a set is itself ([A-], [^-])
       Examples: C*T*N, [AEIOU]?[^AEIOU]*ING, @#@#@#@ (quote them for the shell).
       --min N, --max N     only words of N characters or more, or N or fewer (1 to 255)
       --count              print only the number of words

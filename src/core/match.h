@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "query_rules.h"
 #include "word_index.h"
 
 namespace quorvel {
@@ -37,12 +38,18 @@ class CrosswordPattern {
     //   ?       any one character
     //   *       any run of characters, the empty run too
     //   [ABC]   one of these characters; [^ABC] any one character but these
+    //   [A-F]   a range: any one of the characters from A to F that stand for themselves
     //   @       a vowel: A E I O U;   #   a letter A to Z that is not a vowel
-    // In a set only characters that stand for themselves. Throws PatternError for a "[" without
-    // its "]", an empty set, or a character outside the language (a blank, "!", a "]" alone ...).
+    // In a set only characters that stand for themselves; a "-" first or last in it is itself.
+    // Throws PatternError for a "[" without its "]", an empty set, a range that goes backwards
+    // (Z-A), or a character outside the language (a blank, "!", a "]" alone ...).
     static CrosswordPattern Compile(std::string_view pattern);
     // The window's pattern: "?" is any one character, every other character itself, exactly.
     static CrosswordPattern QuestionMarks(std::string_view pattern);
+    // The fragment search of `kind` for `fragment`, every character of which stands for itself:
+    // "*F" (ends with it), "?*F*" (holds it after its first character), "F?*" (begins with it and
+    // goes on).
+    static CrosswordPattern Fragment(std::string_view fragment, FragmentKind kind);
 
     bool Matches(std::string_view word) const {
         // Most words are ruled out by their length alone: that much is told here, without a call.
@@ -90,7 +97,10 @@ class CrosswordPattern {
         std::size_t square = 0;  // its index in squares_
     };
 
+    static Square Itself(unsigned char c);
+    static Square AnyCharacter();
     void AddSquare(const Square& square);
+    void AddRun();
     void EndSegment();
     void Finish();
     bool SegmentAt(const Segment& segment, std::string_view word, std::size_t at) const;
