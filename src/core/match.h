@@ -47,8 +47,8 @@ class CrosswordPattern {
     // The window's pattern: "?" is any one character, every other character itself, exactly.
     static CrosswordPattern QuestionMarks(std::string_view pattern);
     // The fragment search of `kind` for `fragment`, every character of which stands for itself:
-    // "*F" (ends with it), "?*F*" (holds it after its first character), "F?*" (begins with it and
-    // goes on).
+    // "*F" (ends with it), "?*F*" (holds it after its first character, whether or not it begins
+    // with it too), "F?*" (begins with it and goes on).
     static CrosswordPattern Fragment(std::string_view fragment, FragmentKind kind);
 
     bool Matches(std::string_view word) const {
