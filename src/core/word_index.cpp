@@ -1,9 +1,11 @@
 // The dictionary's distinct words by length, with their letter sets, copies and levels.
 #include "word_index.h"
+#include "two_threads.h"
 #include "word_order.h"
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <map>
 #include <numeric>
 #include <utility>
@@ -26,29 +28,40 @@ bool MayFoldToEqual(std::string_view a, std::string_view b) {
 
 // The dictionary's distinct words in word order, how often each is listed, and whether no two
 // of them are equal in word order.
+// Big arrays of one use, on huge pages (see BigBlockAllocator).
+template <typename T>
+using BigVector = std::vector<T, BigBlockAllocator<T>>;
+
 struct Distinct {
-    std::vector<std::string_view> words;
-    std::vector<std::uint32_t> copies;
+    BigVector<std::string_view> words;
+    BigVector<std::uint32_t> copies;
     bool ordered = true;
 };
+
+// The places of the items in word order: none for a sorted dictionary, whose items are in it.
+BigVector<std::uint32_t> WordOrder(const WordList& dictionary) {
+    const std::span<const std::string> items = dictionary.Items();
+    BigVector<std::uint32_t> order;
+    if (dictionary.Sorted()) return order;
+    order.resize(items.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [items](std::uint32_t a, std::uint32_t b) {
+        return CompareWords(items[a], items[b]) < 0;
+    });
+    return order;
+}
 
 // Items that CompareWords finds equal stand together in word order, so a repeat is looked for
 // only among them.
 Distinct DistinctWords(const WordList& dictionary) {
     const std::span<const std::string> items = dictionary.Items();
-    std::vector<std::uint32_t> order(items.size());
-    std::iota(order.begin(), order.end(), 0);
-    if (!dictionary.Sorted()) {
-        std::stable_sort(order.begin(), order.end(), [items](std::uint32_t a, std::uint32_t b) {
-            return CompareWords(items[a], items[b]) < 0;
-        });
-    }
+    const BigVector<std::uint32_t> order = WordOrder(dictionary);
     Distinct d;
     d.words.reserve(items.size());
     d.copies.reserve(items.size());
     std::size_t runStart = 0;  // where the words equal to the last one kept begin
-    for (const std::uint32_t i : order) {
-        const std::string_view item = items[i];
+    for (std::size_t k = 0; k < items.size(); ++k) {
+        const std::string_view item = items[order.empty() ? k : order[k]];
         if (!d.words.empty() && item == d.words.back()) {
             ++d.copies.back();
             continue;
@@ -71,49 +84,73 @@ Distinct DistinctWords(const WordList& dictionary) {
     return d;
 }
 
+// Copies `word` to `to`; a word of 4 to 16 characters, as most are, in two overlapping moves
+// without a call.
+void CopyWord(std::string_view word, char* to) {
+    const std::size_t n = word.size();
+    const char* from = word.data();
+    if (n >= 8 && n <= 16) {
+        std::uint64_t head = 0;
+        std::uint64_t tail = 0;
+        std::memcpy(&head, from, 8);
+        std::memcpy(&tail, from + n - 8, 8);
+        std::memcpy(to, &head, 8);
+        std::memcpy(to + n - 8, &tail, 8);
+    } else if (n >= 4 && n < 8) {
+        std::uint32_t head = 0;
+        std::uint32_t tail = 0;
+        std::memcpy(&head, from, 4);
+        std::memcpy(&tail, from + n - 4, 4);
+        std::memcpy(to, &head, 4);
+        std::memcpy(to + n - 4, &tail, 4);
+    } else {
+        std::memcpy(to, from, n);
+    }
+}
+
 }  // namespace
 
 std::uint64_t LetterSetOf(std::string_view text) {
-    std::uint64_t set = 0;
-    for (const char c : text) {
-        const auto u = static_cast<unsigned char>(c);
-        if (u >= 'A' && u <= 'Z') {
-            const std::uint64_t bit = std::uint64_t{1} << (u - 'A');
-            set |= (set & bit) << letter_set::kRepeatedShift | bit;
-        } else {
-            set |= IsLatin1Letter(c) ? letter_set::kOtherLetter : letter_set::kNotLetter;
+    // Each character's bit, looked up: no branch a word (a third of the index's time when it
+    // branched by character).
+    static constexpr std::array<std::uint64_t, 256> kBits = [] {
+        std::array<std::uint64_t, 256> bits{};
+        for (unsigned c = 0; c < bits.size(); ++c) {
+            const auto u = static_cast<unsigned char>(c);
+            bits[c] = u >= 'A' && u <= 'Z' ? std::uint64_t{1} << (u - 'A')
+                      : IsLatin1Letter(u)  ? letter_set::kOtherLetter
+                                           : letter_set::kNotLetter;
         }
+        return bits;
+    }();
+    // What the characters hold and what they hold again, apart: each step then waits for one OR
+    // of the step before, not for four operations.
+    std::uint64_t held = 0;
+    std::uint64_t again = 0;
+    for (const char c : text) {
+        const std::uint64_t bit = kBits[static_cast<unsigned char>(c)];
+        again |= held & bit;
+        held |= bit;
     }
-    return set;
+    return held | (again & letter_set::kPlainLetters) << letter_set::kRepeatedShift;
 }
 
 WordIndex::WordIndex(const WordList& dictionary) {
-    Distinct d = DistinctWords(dictionary);
-    std::vector<std::uint8_t> levels = BuiltInLevelsOf(d.words);
-    *this = WordIndex(d.words, d.copies, std::move(levels), d.ordered);
+    const Distinct d = DistinctWords(dictionary);
+    *this = WordIndex(d.words, d.copies, std::nullopt, d.ordered);
 }
 
 WordIndex::WordIndex(std::span<const std::string_view> words, std::span<const std::uint32_t> copies,
-                     std::vector<std::uint8_t> levels, bool ordered)
-    : ownLevels_(std::move(levels)), levels_(ownLevels_), ordered_(ordered) {
+                     std::optional<std::vector<std::uint8_t>> levels, bool ordered)
+    : count_(words.size()), later_(std::make_unique<Later>()), ordered_(ordered) {
     const bool repeats = std::any_of(copies.begin(), copies.end(), [](auto c) { return c != 1; });
     MakeGroups(words, repeats);
-    // The group of each length under 256, found at once; the rare longer words search for theirs.
-    std::array<std::uint32_t, 256> shortGroups{};
-    for (std::size_t g = 0; g < lengths_.size() && lengths_[g].length < shortGroups.size(); ++g)
-        shortGroups[lengths_[g].length] = static_cast<std::uint32_t>(g);
-    for (std::size_t rank = 0; rank < words.size(); ++rank) {
-        const std::string_view word = words[rank];
-        const std::size_t group =
-            word.size() < shortGroups.size()
-                ? shortGroups[word.size()]
-                : static_cast<std::size_t>(WordsOfLength(word.size()) - lengths_.data());
-        Put(word, copies[rank], rank, group);
-    }
+    PutAll(words, copies);
+    if (levels) std::call_once(later_->levelsMade, [&] { later_->levels = std::move(*levels); });
 }
 
 WordIndex::WordIndex(const Prepared& prepared)
-    : places_(prepared.places), levels_(prepared.levels) {
+    : count_(prepared.places.size()), places_(prepared.places), levels_(prepared.levels) {
     lengths_.reserve(prepared.groups.size());
     for (const PreparedGroup& g : prepared.groups) {
         lengths_.push_back({g.length, g.count, prepared.groupTexts.data() + g.firstText,
@@ -122,16 +159,42 @@ WordIndex::WordIndex(const Prepared& prepared)
     }
 }
 
+std::span<const WordIndex::Place> WordIndex::Places() const {
+    if (!later_) return places_;
+    std::call_once(later_->placesMade, [this] {
+        later_->places.resize(count_);
+        for (std::size_t g = 0; g < lengths_.size(); ++g) {
+            const SameLength& same = lengths_[g];
+            for (std::size_t i = 0; i < same.count; ++i)
+                later_->places[same.ranks[i]] = {static_cast<std::uint32_t>(g),
+                                                 static_cast<std::uint32_t>(i)};
+        }
+    });
+    return later_->places;
+}
+
+std::span<const std::uint8_t> WordIndex::Levels() const {
+    if (!later_) return levels_;
+    std::call_once(later_->levelsMade, [this] {
+        std::vector<std::string_view> words(count_);
+        for (std::size_t rank = 0; rank < count_; ++rank)
+            words[rank] = Word(rank);
+        later_->levels = BuiltInLevelsOf(words);
+    });
+    return later_->levels;
+}
+
 WordIndex WordIndex::UpToLevel(std::uint8_t highest) const {
     std::vector<std::string_view> words;
     std::vector<std::uint32_t> copies;
     std::vector<std::uint8_t> levels;
+    const std::span<const Place> places = Places();
     for (std::size_t rank = 0; rank < Count(); ++rank) {
-        if (!WithinLevel(levels_[rank], highest)) continue;
-        const Place place = places_[rank];
+        if (!WithinLevel(Level(rank), highest)) continue;
+        const Place place = places[rank];
         words.push_back(Word(rank));
         copies.push_back(lengths_[place.group].Copies(place.index));
-        levels.push_back(levels_[rank]);
+        levels.push_back(Level(rank));
     }
     // Words with a level are built-in words, no two of them equal in word order.
     return WordIndex(words, copies, std::move(levels), true);
@@ -161,12 +224,10 @@ void WordIndex::MakeGroups(std::span<const std::string_view> words, bool repeats
     ranks_.resize(words.size());
     letterSets_.resize(words.size());
     if (repeats) copies_.resize(words.size());
-    ownPlaces_.resize(words.size());
-    places_ = ownPlaces_;
     std::size_t first = 0;
     std::size_t text = 0;
     for (const auto& [length, count] : counts) {
-        lengths_.push_back({length, 0, texts_.data() + text, ranks_.data() + first,
+        lengths_.push_back({length, count, texts_.data() + text, ranks_.data() + first,
                             letterSets_.data() + first,
                             repeats ? copies_.data() + first : nullptr});
         first += count;
@@ -174,18 +235,42 @@ void WordIndex::MakeGroups(std::span<const std::string_view> words, bool repeats
     }
 }
 
+// A big index is filled in two halves at once, where a second thread can be had: a group's words
+// of the second half come after those of the first.
+void WordIndex::PutAll(std::span<const std::string_view> words,
+                       std::span<const std::uint32_t> copies) {
+    // The group of each length under 256, found at once; the rare longer words search for theirs.
+    std::array<std::uint32_t, 256> shortGroups{};
+    for (std::size_t g = 0; g < lengths_.size() && lengths_[g].length < shortGroups.size(); ++g)
+        shortGroups[lengths_[g].length] = static_cast<std::uint32_t>(g);
+    const auto groupOf = [&](std::size_t length) {
+        return length < shortGroups.size()
+                   ? shortGroups[length]
+                   : static_cast<std::size_t>(WordsOfLength(length) - lengths_.data());
+    };
+    const std::size_t half = words.size() / 2;
+    std::array<std::vector<std::size_t>, 2> next;
+    next.fill(std::vector<std::size_t>(lengths_.size(), 0));
+    for (std::size_t rank = 0; rank < half; ++rank)
+        ++next[1][groupOf(words[rank].size())];
+    constexpr std::size_t kBigIndex = 100'000;
+    OnTwoThreads(words.size() >= kBigIndex, [&](int second) {
+        std::vector<std::size_t>& at = next[static_cast<std::size_t>(second)];
+        for (std::size_t rank = second ? half : 0; rank < (second ? words.size() : half); ++rank) {
+            const std::size_t group = groupOf(words[rank].size());
+            Put(words[rank], copies[rank], rank, group, at[group]++);
+        }
+    });
+}
+
 void WordIndex::Put(std::string_view word, std::uint32_t copies, std::size_t rank,
-                    std::size_t group) {
-    SameLength& same = lengths_[group];
-    const std::size_t i = same.count++;
+                    std::size_t group, std::size_t i) {
+    const SameLength& same = lengths_[group];
     const auto at = static_cast<std::size_t>(same.ranks - ranks_.data()) + i;
-    std::copy(word.begin(), word.end(),
-              texts_.begin() + (same.texts - texts_.data()) +
-                  static_cast<std::ptrdiff_t>(i * same.length));
+    CopyWord(word, texts_.data() + (same.texts - texts_.data()) + i * same.length);
     ranks_[at] = static_cast<std::uint32_t>(rank);
     letterSets_[at] = LetterSetOf(word);
     if (!copies_.empty()) copies_[at] = copies;
-    ownPlaces_[rank] = {static_cast<std::uint32_t>(group), static_cast<std::uint32_t>(i)};
 }
 
 std::optional<std::size_t> WordIndex::Rank(std::string_view word) const {

@@ -2,13 +2,16 @@
 // Latin-1 letter rules the word games share.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #include "plain_word_list.h"
 #include "small_dictionary.h"
 #include "word_index.h"
+#include "word_order.h"
 
 namespace quorvel {
 namespace {
@@ -72,6 +75,48 @@ TEST(WordIndex, MovedIndexKeepsItsWords) {
     WordIndex first(fakes::SmallDictionary("CAT\nDOG\n"));
     const WordIndex moved(std::move(first));
     EXPECT_EQ(Words(moved), (std::vector<std::string>{"CAT", "DOG"}));
+}
+
+// Over 100,000 words the index is filled in two halves at once, and where each rank stands and the
+// levels are made by whichever of two threads asks first: every word is in its place all the same,
+// with its letter set and its copies.
+TEST(WordIndex, BigIndexHoldsEveryWordInItsPlace) {
+    std::vector<std::string> items;
+    for (std::uint32_t n = 0; n < 150'000; ++n) {
+        std::string word;
+        for (std::uint32_t k = n % 140'000 * 2654435761u, length = 2 + n % 140'000 % 9;
+             word.size() < length; k /= 26)
+            word += static_cast<char>('A' + k % 26);
+        items.push_back(word);
+    }
+    std::string text;
+    for (const std::string& item : items)
+        text += item + "\n";
+    const WordIndex index(fakes::SmallDictionary(text));
+    std::vector<std::string> words(items);
+    std::sort(words.begin(), words.end(),
+              [](const std::string& a, const std::string& b) { return CompareWords(a, b) < 0; });
+    words.erase(std::unique(words.begin(), words.end()), words.end());
+    std::vector<std::string> seenByAnother;
+    std::uint8_t levelByAnother = 0;
+    std::jthread another([&] {
+        seenByAnother = Words(index);
+        levelByAnother = index.Level(index.Count() / 2);
+    });
+    const std::uint8_t level = index.Level(index.Count() / 2);
+    EXPECT_EQ(Words(index), words);
+    another.join();
+    EXPECT_EQ(seenByAnother, words);
+    EXPECT_EQ(levelByAnother, level);
+    std::size_t copies = 0;
+    for (const WordIndex::SameLength& same : index.Lengths()) {
+        for (std::size_t i = 0; i < same.Count(); ++i) {
+            ASSERT_EQ(same.Text(i), index.Word(same.ranks[i]));
+            ASSERT_EQ(same.letterSets[i], LetterSetOf(same.Text(i))) << same.Text(i);
+            copies += same.Copies(i);
+        }
+    }
+    EXPECT_EQ(copies, items.size());
 }
 
 TEST(LetterSet, HoldsLettersRepeatsAndOtherLetters) {
