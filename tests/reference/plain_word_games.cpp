@@ -264,8 +264,13 @@ std::vector<std::vector<std::string>> PlainPhraseAnagrams(const WordList& dictio
                                                           const PhraseQuery& query) {
     const std::vector<std::string> words = PlainDistinctWords(dictionary);
     std::vector<std::string> letters;
-    for (const std::string& word : words)
-        letters.push_back(LettersOnly(word));
+    // An item with other characters than letters, apostrophes and hyphens is no word: no letters.
+    for (const std::string& word : words) {
+        const bool isWord = std::all_of(word.begin(), word.end(), [](char c) {
+            return IsLatin1Letter(c) || c == '\'' || c == '-';
+        });
+        letters.push_back(isWord ? LettersOnly(word) : "");
+    }
     PhraseSearch search{words, letters, query, {}, {}};
     search.From(0, LettersOnly(query.letters));
     std::vector<std::vector<std::string>> kept;
