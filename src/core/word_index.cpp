@@ -26,17 +26,9 @@ bool MayFoldToEqual(std::string_view a, std::string_view b) {
     return a.size() == b.size() && (folds(a) || folds(b));
 }
 
-// The dictionary's distinct words in word order, how often each is listed, and whether no two
-// of them are equal in word order.
 // Big arrays of one use, on huge pages (see BigBlockAllocator).
 template <typename T>
 using BigVector = std::vector<T, BigBlockAllocator<T>>;
-
-struct Distinct {
-    BigVector<std::string_view> words;
-    BigVector<std::uint32_t> copies;
-    bool ordered = true;
-};
 
 // The places of the items in word order: none for a sorted dictionary, whose items are in it.
 BigVector<std::uint32_t> WordOrder(const WordList& dictionary) {
@@ -51,38 +43,88 @@ BigVector<std::uint32_t> WordOrder(const WordList& dictionary) {
     return order;
 }
 
-// Items that CompareWords finds equal stand together in word order, so a repeat is looked for
-// only among them.
-Distinct DistinctWords(const WordList& dictionary) {
-    const std::span<const std::string> items = dictionary.Items();
-    const BigVector<std::uint32_t> order = WordOrder(dictionary);
-    Distinct d;
-    d.words.reserve(items.size());
-    d.copies.reserve(items.size());
-    std::size_t runStart = 0;  // where the words equal to the last one kept begin
-    for (std::size_t k = 0; k < items.size(); ++k) {
-        const std::string_view item = items[order.empty() ? k : order[k]];
-        if (!d.words.empty() && item == d.words.back()) {
-            ++d.copies.back();
-            continue;
-        }
-        if (d.words.empty() || !MayFoldToEqual(d.words.back(), item) ||
-            CompareWords(d.words.back(), item) != 0) {
-            runStart = d.words.size();
-        } else {
-            const auto run = d.words.begin() + static_cast<std::ptrdiff_t>(runStart);
-            const auto same = std::find(run, d.words.end(), item);
-            if (same != d.words.end()) {
-                ++d.copies[static_cast<std::size_t>(same - d.words.begin())];
+// A walk over the distinct words of a dictionary's items in word order, without gathering them:
+// it tells each word from a repeat of one before it. Items that CompareWords finds equal stand
+// together in word order, a run, so a repeat is looked for only among the words of its run.
+class ItemWalk {
+  public:
+    explicit ItemWalk(const WordList& dictionary)
+        : items_(dictionary.Items()), order_(WordOrder(dictionary)) {}
+
+    std::size_t Size() const { return items_.size(); }
+
+    // A place near the middle where a run begins, so that the walk can be split there.
+    std::size_t Split() const {
+        std::size_t k = Size() / 2;
+        while (k > 0 && k < Size() && !BeginsRun(k))
+            ++k;
+        return k;
+    }
+
+    // Calls word(text, beginsRun) for each distinct word of the items from place `from` (where a
+    // run begins) to `to`, and again(j) for an item that repeats the j-th word of its run; gives
+    // whether no two words were equal in word order.
+    template <typename Word, typename Again>
+    bool Walk(std::size_t from, std::size_t to, Word word, Again again) const {
+        bool ordered = true;
+        std::vector<std::string_view> run;
+        for (std::size_t k = from; k < to; ++k) {
+            const std::string_view item = Item(k);
+            if (!run.empty() && item == run.back()) {
+                again(run.size() - 1);
                 continue;
             }
-            d.ordered = false;
+            if (run.empty() || !EqualInOrder(run.back(), item)) {
+                run.clear();
+            } else if (const auto same = std::find(run.begin(), run.end(), item);
+                       same != run.end()) {
+                again(static_cast<std::size_t>(same - run.begin()));
+                continue;
+            } else {
+                ordered = false;
+            }
+            run.push_back(item);
+            word(item, run.size() == 1);
         }
-        d.words.push_back(item);
-        d.copies.push_back(1);
+        return ordered;
     }
-    return d;
-}
+
+  private:
+    std::string_view Item(std::size_t k) const { return items_[order_.empty() ? k : order_[k]]; }
+    static bool EqualInOrder(std::string_view a, std::string_view b) {
+        return MayFoldToEqual(a, b) && CompareWords(a, b) == 0;
+    }
+    bool BeginsRun(std::size_t k) const {
+        return Item(k) != Item(k - 1) && !EqualInOrder(Item(k - 1), Item(k));
+    }
+
+    std::span<const std::string> items_;
+    BigVector<std::uint32_t> order_;
+};
+
+// The same walk over distinct words already gathered, each with its copies.
+class WordsWalk {
+  public:
+    WordsWalk(std::span<const std::string_view> words, std::span<const std::uint32_t> copies)
+        : words_(words), copies_(copies) {}
+
+    std::size_t Size() const { return words_.size(); }
+    std::size_t Split() const { return Size() / 2; }
+
+    template <typename Word, typename Again>
+    bool Walk(std::size_t from, std::size_t to, Word word, Again again) const {
+        for (std::size_t k = from; k < to; ++k) {
+            word(words_[k], true);
+            for (std::uint32_t copy = 1; copy < copies_[k]; ++copy)
+                again(0);
+        }
+        return true;
+    }
+
+  private:
+    std::span<const std::string_view> words_;
+    std::span<const std::uint32_t> copies_;
+};
 
 // Copies `word` to `to`; a word of 4 to 16 characters, as most are, in two overlapping moves
 // without a call.
@@ -135,18 +177,15 @@ std::uint64_t LetterSetOf(std::string_view text) {
     return held | (again & letter_set::kPlainLetters) << letter_set::kRepeatedShift;
 }
 
-WordIndex::WordIndex(const WordList& dictionary) {
-    const Distinct d = DistinctWords(dictionary);
-    *this = WordIndex(d.words, d.copies, std::nullopt, d.ordered);
+WordIndex::WordIndex(const WordList& dictionary) : later_(std::make_unique<Later>()) {
+    Fill(ItemWalk(dictionary));
 }
 
 WordIndex::WordIndex(std::span<const std::string_view> words, std::span<const std::uint32_t> copies,
-                     std::optional<std::vector<std::uint8_t>> levels, bool ordered)
-    : count_(words.size()), later_(std::make_unique<Later>()), ordered_(ordered) {
-    const bool repeats = std::any_of(copies.begin(), copies.end(), [](auto c) { return c != 1; });
-    MakeGroups(words, repeats);
-    PutAll(words, copies);
-    if (levels) std::call_once(later_->levelsMade, [&] { later_->levels = std::move(*levels); });
+                     std::vector<std::uint8_t> levels)
+    : later_(std::make_unique<Later>()) {
+    Fill(WordsWalk(words, copies));
+    std::call_once(later_->levelsMade, [&] { later_->levels = std::move(levels); });
 }
 
 WordIndex::WordIndex(const Prepared& prepared)
@@ -197,33 +236,108 @@ WordIndex WordIndex::UpToLevel(std::uint8_t highest) const {
         levels.push_back(Level(rank));
     }
     // Words with a level are built-in words, no two of them equal in word order.
-    return WordIndex(words, copies, std::move(levels), true);
+    return WordIndex(words, copies, std::move(levels));
 }
 
-// Sizes every array once and points each group into them.
-void WordIndex::MakeGroups(std::span<const std::string_view> words, bool repeats) {
-    // Short words are counted by length in a table, the rare long ones in a map.
+// How many words there are of each length: short ones in a table, the rare long ones in a map.
+struct WordIndex::LengthCounts {
     std::array<std::size_t, 256> shortCounts{};
     std::map<std::size_t, std::size_t> longCounts;
-    for (const std::string_view word : words) {
-        if (word.size() < shortCounts.size()) {
-            ++shortCounts[word.size()];
+    std::size_t words = 0;
+
+    void Add(std::size_t length) {
+        ++words;
+        if (length < shortCounts.size()) {
+            ++shortCounts[length];
         } else {
-            ++longCounts[word.size()];
+            ++longCounts[length];
         }
     }
-    std::vector<std::pair<std::size_t, std::size_t>> counts;  // length, words
-    for (std::size_t length = 0; length < shortCounts.size(); ++length)
-        if (shortCounts[length] > 0) counts.emplace_back(length, shortCounts[length]);
-    counts.insert(counts.end(), longCounts.begin(), longCounts.end());
+    std::size_t Of(std::size_t length) const {
+        if (length < shortCounts.size()) return shortCounts[length];
+        const auto found = longCounts.find(length);
+        return found == longCounts.end() ? 0 : found->second;
+    }
+};
 
+// The group of each length, found at once for a length under 256.
+class WordIndex::GroupFinder {
+  public:
+    explicit GroupFinder(const WordIndex& index) : index_(index) {
+        const auto lengths = index.Lengths();
+        for (std::size_t g = 0; g < lengths.size() && lengths[g].length < shortGroups_.size(); ++g)
+            shortGroups_[lengths[g].length] = static_cast<std::uint32_t>(g);
+    }
+    std::size_t operator()(std::size_t length) const {
+        return length < shortGroups_.size()
+                   ? shortGroups_[length]
+                   : static_cast<std::size_t>(index_.WordsOfLength(length) -
+                                              index_.Lengths().data());
+    }
+
+  private:
+    const WordIndex& index_;
+    std::array<std::uint32_t, 256> shortGroups_{};
+};
+
+// Two walks over the words: one counts them by length, the other puts each in its place. A big
+// index is walked in two halves at once, where a second thread can be had: a group's words of the
+// second half come after those of the first.
+template <typename Walk>
+void WordIndex::Fill(const Walk& walk) {
+    const std::size_t split = walk.Split();
+    std::array<LengthCounts, 2> counts;
+    bool repeats = false;
+    for (const std::size_t half : {0, 1}) {
+        ordered_ = walk.Walk(
+                       half == 0 ? 0 : split, half == 0 ? split : walk.Size(),
+                       [&](std::string_view word, bool) { counts[half].Add(word.size()); },
+                       [&](std::size_t) { repeats = true; }) &&
+                   ordered_;
+    }
+    count_ = counts[0].words + counts[1].words;
+    MakeGroups(counts, repeats);
+    const GroupFinder groupOf(*this);
+    constexpr std::size_t kBigIndex = 100'000;
+    OnTwoThreads(walk.Size() >= kBigIndex, [&](int second) {
+        std::vector<std::size_t> at(lengths_.size(), 0);  // the next place in each group
+        if (second) {
+            for (std::size_t g = 0; g < lengths_.size(); ++g)
+                at[g] = counts[0].Of(lengths_[g].length);
+        }
+        std::size_t rank = second ? counts[0].words : 0;
+        std::vector<std::size_t> run;  // where the words of the current run went
+        walk.Walk(
+            second ? split : 0, second ? walk.Size() : split,
+            [&](std::string_view word, bool beginsRun) {
+                const std::size_t group = groupOf(word.size());
+                if (beginsRun) run.clear();
+                run.push_back(Put(word, rank++, group, at[group]++));
+            },
+            [&](std::size_t j) { ++copies_[run[j]]; });
+    });
+}
+
+// Sizes every array once for the words both halves count and points each group into them.
+void WordIndex::MakeGroups(const std::array<LengthCounts, 2>& halves, bool repeats) {
+    std::vector<std::pair<std::size_t, std::size_t>> counts;  // length, words
+    const auto add = [&](std::size_t length) {
+        const std::size_t words = halves[0].Of(length) + halves[1].Of(length);
+        if (words > 0) counts.emplace_back(length, words);
+    };
+    for (std::size_t length = 0; length < halves[0].shortCounts.size(); ++length)
+        add(length);
+    std::map<std::size_t, std::size_t> longLengths = halves[0].longCounts;
+    longLengths.insert(halves[1].longCounts.begin(), halves[1].longCounts.end());
+    for (const auto& [length, words] : longLengths)
+        add(length);
     std::size_t characters = 0;
     for (const auto& [length, count] : counts)
         characters += length * count;
     texts_.resize(characters);
-    ranks_.resize(words.size());
-    letterSets_.resize(words.size());
-    if (repeats) copies_.resize(words.size());
+    ranks_.resize(count_);
+    letterSets_.resize(count_);
+    if (repeats) copies_.resize(count_);
     std::size_t first = 0;
     std::size_t text = 0;
     for (const auto& [length, count] : counts) {
@@ -235,42 +349,15 @@ void WordIndex::MakeGroups(std::span<const std::string_view> words, bool repeats
     }
 }
 
-// A big index is filled in two halves at once, where a second thread can be had: a group's words
-// of the second half come after those of the first.
-void WordIndex::PutAll(std::span<const std::string_view> words,
-                       std::span<const std::uint32_t> copies) {
-    // The group of each length under 256, found at once; the rare longer words search for theirs.
-    std::array<std::uint32_t, 256> shortGroups{};
-    for (std::size_t g = 0; g < lengths_.size() && lengths_[g].length < shortGroups.size(); ++g)
-        shortGroups[lengths_[g].length] = static_cast<std::uint32_t>(g);
-    const auto groupOf = [&](std::size_t length) {
-        return length < shortGroups.size()
-                   ? shortGroups[length]
-                   : static_cast<std::size_t>(WordsOfLength(length) - lengths_.data());
-    };
-    const std::size_t half = words.size() / 2;
-    std::array<std::vector<std::size_t>, 2> next;
-    next.fill(std::vector<std::size_t>(lengths_.size(), 0));
-    for (std::size_t rank = 0; rank < half; ++rank)
-        ++next[1][groupOf(words[rank].size())];
-    constexpr std::size_t kBigIndex = 100'000;
-    OnTwoThreads(words.size() >= kBigIndex, [&](int second) {
-        std::vector<std::size_t>& at = next[static_cast<std::size_t>(second)];
-        for (std::size_t rank = second ? half : 0; rank < (second ? words.size() : half); ++rank) {
-            const std::size_t group = groupOf(words[rank].size());
-            Put(words[rank], copies[rank], rank, group, at[group]++);
-        }
-    });
-}
-
-void WordIndex::Put(std::string_view word, std::uint32_t copies, std::size_t rank,
-                    std::size_t group, std::size_t i) {
+std::size_t WordIndex::Put(std::string_view word, std::size_t rank, std::size_t group,
+                           std::size_t i) {
     const SameLength& same = lengths_[group];
     const auto at = static_cast<std::size_t>(same.ranks - ranks_.data()) + i;
     CopyWord(word, texts_.data() + (same.texts - texts_.data()) + i * same.length);
     ranks_[at] = static_cast<std::uint32_t>(rank);
     letterSets_[at] = LetterSetOf(word);
-    if (!copies_.empty()) copies_[at] = copies;
+    if (!copies_.empty()) copies_[at] = 1;
+    return at;
 }
 
 std::optional<std::size_t> WordIndex::Rank(std::string_view word) const {

@@ -2,6 +2,7 @@
 // what the anagram finder, the rack search (spell), the phrase anagrams and the hooks work from.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -140,15 +141,18 @@ class WordIndex {
     // them. Big blocks, written whole at once: see BigBlockAllocator.
     template <typename T>
     using Block = std::vector<T, BigBlockAllocator<T>>;
-    // The distinct words in word order, how often each is listed, and their levels (without them,
-    // the levels are looked up when they are first asked for).
+    struct LengthCounts;
+    class GroupFinder;
+    // The distinct words in word order, no two equal in it, how often each is listed, and their
+    // levels.
     WordIndex(std::span<const std::string_view> words, std::span<const std::uint32_t> copies,
-              std::optional<std::vector<std::uint8_t>> levels, bool ordered);
-    void MakeGroups(std::span<const std::string_view> words, bool repeats);
-    void PutAll(std::span<const std::string_view> words, std::span<const std::uint32_t> copies);
-    // Puts the word of `rank` at place `i` of its group.
-    void Put(std::string_view word, std::uint32_t copies, std::size_t rank, std::size_t group,
-             std::size_t i);
+              std::vector<std::uint8_t> levels);
+    // Fills the index from a walk over its distinct words in word order (see word_index.cpp).
+    template <typename Walk>
+    void Fill(const Walk& walk);
+    void MakeGroups(const std::array<LengthCounts, 2>& halves, bool repeats);
+    // Puts the word of `rank` at place `i` of its group; gives where it is in the arrays.
+    std::size_t Put(std::string_view word, std::size_t rank, std::size_t group, std::size_t i);
     // Where each rank stands, and the words' levels: made at the first call that needs them, by
     // whichever thread comes first, unless the index was prepared with them.
     std::span<const Place> Places() const;
