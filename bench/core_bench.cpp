@@ -28,7 +28,7 @@ struct Loaded {
         session.LoadBuiltInWords(ProgramResources());
         CreateWordLists(plainLists);
     }
-    const WordList& Dictionary() const { return session[WordListSet::kDictionary]; }
+    const WordList& Dictionary() { return session[WordListSet::kDictionary]; }
 };
 
 Loaded& BuiltIn() {

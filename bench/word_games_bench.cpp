@@ -48,7 +48,7 @@ const std::string kTwentyLettersTwoBlanks = std::string(pools::kTwentyLetters) +
 
 SpellQuery Rack(std::string_view pool, const char* pattern = nullptr) {
     SpellQuery query;
-    query.pool = pool;
+    query.pool = std::string(pool);
     query.blanks = true;
     if (pattern != nullptr) query.pattern = pattern;
     return query;
@@ -104,8 +104,8 @@ void PhraseBench(benchmark::State& state, PhraseQuery query) {
     for (auto _ : state) {
         out.clear();
         const PhraseOutcome outcome =
-            FindPhraseAnagrams(index, query, [&out](std::span<const std::string_view> words) {
-                for (const std::string_view word : words) {
+            FindPhraseAnagrams(index, query, [&out](const PhraseAnagram& anagram) {
+                for (const std::string_view word : anagram.words) {
                     out += word;
                     out += ' ';
                 }

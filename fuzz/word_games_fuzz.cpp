@@ -53,8 +53,8 @@ void CheckSpell(Input& in, const WordIndex& index, const WordList& dictionary) {
     query.contains = contains;
     query.blanks = (*in).ConsumeBool();
     query.all = (*in).ConsumeBool();
-    query.minLength = (*in).ConsumeIntegralInRange(-1, 9);
-    query.maxLength = (*in).ConsumeIntegralInRange(-1, 12);
+    query.lengths = {(*in).ConsumeIntegralInRange<std::size_t>(0, 9),
+                     (*in).ConsumeIntegralInRange<std::size_t>(0, 12)};
     if ((*in).ConsumeBool()) query.pattern = pattern;
     const auto difference = reference::SpellDifference(index, dictionary, query);
     Check(!difference, difference ? difference->c_str() : "");

@@ -98,10 +98,8 @@ TfrmAnagram::TfrmAnagram(const Platform& platform, QWidget* parent)
     AddWordGamesPage();
 }
 
-TfrmAnagram::~TfrmAnagram() {
-    wordGames_->StopSearches();  // before the lists it searches go
-    FormDestroy();
-}
+// The members' order does the rest: the word games page, then FormDestroy, then the session.
+TfrmAnagram::~TfrmAnagram() = default;
 
 void TfrmAnagram::WatchFileDrags(QWidget* root) {
     for (QWidget* child : root->findChildren<QWidget*>()) {
@@ -111,10 +109,10 @@ void TfrmAnagram::WatchFileDrags(QWidget* root) {
 
 void TfrmAnagram::AddWordGamesPage() {
     // Made once the built-in list is in, whose size its word list chooser shows.
-    wordGames_ = new WordGamesPage(session_, platform_.dialogs, platform_.clipboard);
-    ui_->PageControl->addTab(wordGames_, QStringLiteral("Word games"));
-    WatchFileDrags(wordGames_);
-    connect(wordGames_, &WordGamesPage::WordListChosen, this,
+    wordGames_ = std::make_unique<WordGamesPage>(session_, platform_.dialogs, platform_.clipboard);
+    ui_->PageControl->addTab(wordGames_.get(), QStringLiteral("Word games"));
+    WatchFileDrags(wordGames_.get());
+    connect(wordGames_.get(), &WordGamesPage::WordListChosen, this,
             [this](const QString& file) { Guarded([&] { LoadChosenWordList(file); }); });
 }
 
@@ -232,7 +230,7 @@ void TfrmAnagram::btnloaddicClick() {
     const SearchesStopped stopped(*wordGames_);
     const auto message = WordLists().LoadDictionary(platform_.clipboard);
     if (!message) return;
-    wordGames_->WordListReplaced(WordGamesPage::WordListSource::Clipboard);
+    wordGames_->WordListReplaced(WordListChooser::Source::Clipboard);
     platform_.dialogs.ShowMessage(FromLatin1(*message));
 }
 
@@ -248,7 +246,7 @@ void TfrmAnagram::FormDropFile(const QString& file) {
         // The system's message names the file in its own encoding; the error box shows Latin-1.
         throw FileError(ToLatin1(QString::fromLocal8Bit(e.what())));
     }
-    wordGames_->WordListReplaced(WordGamesPage::WordListSource::File, file);
+    wordGames_->WordListReplaced(WordListChooser::Source::File, file);
     platform_.dialogs.ShowMessage(FromLatin1(message));
 }
 
@@ -256,7 +254,7 @@ void TfrmAnagram::LoadChosenWordList(const QString& file) {
     if (!file.isEmpty()) return FormDropFile(file);
     const SearchesStopped stopped(*wordGames_);
     WordLists().LoadBuiltInWords(platform_.resources);
-    wordGames_->WordListReplaced(WordGamesPage::WordListSource::BuiltIn);
+    wordGames_->WordListReplaced(WordListChooser::Source::BuiltIn);
     platform_.dialogs.ShowMessage(FromLatin1(WordsEntered(WordLists()[WordListSet::kDictionary])));
 }
 

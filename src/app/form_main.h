@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "clipboard.h"
 #include "dictionary.h"
 #include "form_layout.h"
 #include "session.h"
@@ -100,13 +101,23 @@ class TfrmAnagram : public QWidget {
     // The word games page, after the two pages of the .ui.
     void AddWordGamesPage();
 
+    // Runs FormDestroy as the window goes, from where it is declared: after the page below,
+    // whose searches read the session, has gone, and before the session itself.
+    struct DestroyEvent {
+        TfrmAnagram& form;
+        ~DestroyEvent() { form.FormDestroy(); }
+    };
+
     std::unique_ptr<Ui::TfrmAnagram> ui_;
     Platform platform_;
     QMenu* PopupMenu1 = nullptr;
     std::unique_ptr<Anchors> anchors_;
     bool shown_ = false;
     Session session_;
-    WordGamesPage* wordGames_ = nullptr;
+    DestroyEvent destroyEvent_{*this};
+    // Owned here, though it sits in the page control: members go before the base QWidget deletes
+    // its children, so the page and its phrase search go before the session they read.
+    std::unique_ptr<WordGamesPage> wordGames_;
 };
 
 }  // namespace quorvel

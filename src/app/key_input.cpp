@@ -61,6 +61,10 @@ QString UpperCaseLatin1(const QString& text) {
 
 QValidator::State UpperCaseValidator::validate(QString& input, int& /*position*/) const {
     input = UpperCaseLatin1(input);
+    if (takes_ == nullptr) return Acceptable;
+    for (const QChar c : input) {
+        if (c.unicode() > 255 || !takes_(static_cast<unsigned char>(c.unicode()))) return Invalid;
+    }
     return Acceptable;
 }
 
@@ -74,8 +78,8 @@ bool HasLowerCase(const QString& text) {
 
 }  // namespace
 
-UpperCaseEdit::UpperCaseEdit(QWidget* parent) : QLineEdit(parent) {
-    setValidator(new UpperCaseValidator(this));  // for text set by the program
+UpperCaseEdit::UpperCaseEdit(CharacterRule takes, QWidget* parent) : QLineEdit(parent) {
+    setValidator(new UpperCaseValidator(takes, this));  // for text set by the program too
 }
 
 void UpperCaseEdit::keyPressEvent(QKeyEvent* event) {

@@ -26,11 +26,19 @@ TypedKeys TypedCharacters(const QKeyEvent& event);
 // A copy of `text` with its letters in upper case, where the capital is a Latin-1 character too.
 QString UpperCaseLatin1(const QString& text);
 
-// Keeps an edit field's text in upper case, however the text came.
+// Which Latin-1 characters (upper-cased already) a field takes; nullptr: every character.
+using CharacterRule = bool (*)(unsigned char c);
+
+// Keeps an edit field's text in upper case, however the text came, and refuses any character
+// that its rule does not take.
 class UpperCaseValidator final : public QValidator {
   public:
-    using QValidator::QValidator;
+    explicit UpperCaseValidator(CharacterRule takes = nullptr, QObject* parent = nullptr)
+        : QValidator(parent), takes_(takes) {}
     State validate(QString& input, int& position) const override;
+
+  private:
+    CharacterRule takes_;
 };
 
 // An edit field that holds its letters in upper case. Letters typed, pasted (by key, by the
@@ -42,7 +50,9 @@ class UpperCaseEdit : public QLineEdit {
     Q_OBJECT
 
   public:
-    explicit UpperCaseEdit(QWidget* parent = nullptr);
+    explicit UpperCaseEdit(QWidget* parent = nullptr) : UpperCaseEdit(nullptr, parent) {}
+    // A field that takes only the characters `takes` takes (nullptr: all of them).
+    explicit UpperCaseEdit(CharacterRule takes, QWidget* parent = nullptr);
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -1,13 +1,11 @@
-// The phrase search's workers: the core's streaming search with sinks that batch and can stop.
+// The phrase search's worker: the core's streaming search with sinks that batch and look at the
+// stop token.
 #include "phrase_search.h"
 
-#include <atomic>
 #include <chrono>
 #include <exception>
 #include <mutex>
 #include <utility>
-
-#include "phrase.h"
 
 namespace quorvel {
 namespace {
@@ -16,22 +14,10 @@ namespace {
 // not for every anagram, so the window's thread is not flooded.
 constexpr auto kBatchTime = std::chrono::milliseconds(10);
 
-// Thrown from the progress sink to leave a search cancelled while it finds nothing for a while.
-struct Cancelled {};
-
 }  // namespace
 
-// One search: what the worker reads, and what it hands over under the mutex.
-struct PhraseSearch::Search {
-    Search(const WordIndex& i, PhraseRequest r, LevelOf l)
-        : index(i), request(std::move(r)), levelOf(std::move(l)) {}
-
-    const WordIndex& index;
-    PhraseRequest request;
-    LevelOf levelOf;
-    std::atomic<bool> cancelled{false};
-    std::atomic<bool> ended{false};  // the worker is done with it
-
+// What the worker hands over to the window's thread, under the mutex.
+struct PhraseSearch::Handover {
     std::mutex mutex;
     std::vector<FoundRow> rows;  // found since the last Drain
     quint64 total = 0;
@@ -42,38 +28,23 @@ struct PhraseSearch::Search {
 
 PhraseSearch::PhraseSearch(QObject* parent) : QObject(parent) {}
 
-PhraseSearch::~PhraseSearch() {
+PhraseSearch::~PhraseSearch() = default;
+
+void PhraseSearch::Start(const WordIndex& index, PhraseQuery query) {
     Stop();
-}
-
-void PhraseSearch::Start(const WordIndex& index, PhraseRequest request, LevelOf levelOf) {
-    Cancel();
-    JoinEnded();
-    current_ = std::make_shared<Search>(index, std::move(request), std::move(levelOf));
-    workers_.push_back({std::thread([this, search = current_] { Run(*search); }), current_});
-}
-
-void PhraseSearch::Cancel() {
-    if (current_) current_->cancelled.store(true);
-    current_.reset();  // whatever it handed over and is not drained yet is dropped
+    query_ = std::move(query);
+    handover_ = std::make_unique<Handover>();
+    running_ = true;
+    worker_ = std::jthread([this, &index](std::stop_token stop) { Run(stop, index, query_); });
 }
 
 void PhraseSearch::Stop() {
-    Cancel();
-    for (Worker& worker : workers_)
-        worker.thread.join();
-    workers_.clear();
+    worker_ = std::jthread();  // asks the worker to stop, and joins it
+    running_ = false;
+    handover_.reset();  // whatever it handed over and is not drained yet is dropped
 }
 
-void PhraseSearch::JoinEnded() {
-    std::erase_if(workers_, [](Worker& worker) {
-        if (!worker.search->ended.load()) return false;
-        worker.thread.join();
-        return true;
-    });
-}
-
-void PhraseSearch::Run(Search& search) {
+void PhraseSearch::Run(std::stop_token stop, const WordIndex& index, const PhraseQuery& query) {
     using Clock = std::chrono::steady_clock;
     std::vector<FoundRow> batch;
     std::vector<std::uint8_t> levels;
@@ -81,80 +52,77 @@ void PhraseSearch::Run(Search& search) {
     auto sent = Clock::now() - kBatchTime;  // the first anagram goes at once
     auto handOverNow = [&] {
         if (const auto now = Clock::now(); now - sent >= kBatchTime) {
-            HandOver(search, batch, total, false);
+            HandOver(batch, total, false);
             sent = now;
         }
     };
-    auto sink = [&](std::span<const std::string_view> words) {
-        if (search.cancelled.load(std::memory_order_relaxed)) return false;
+    auto sink = [&](const PhraseAnagram& anagram) {
+        if (stop.stop_requested()) return false;
         if (++total <= kShownRowsLimit) {
             levels.clear();
-            for (const std::string_view word : words)
-                levels.push_back(search.levelOf(word));
-            batch.push_back(PhraseRow(words, levels));
+            for (const std::uint32_t rank : anagram.ranks)
+                levels.push_back(index.Level(rank));
+            batch.push_back(PhraseRow(anagram.words, levels));
         }
         handOverNow();
         return true;
     };
-    // Between anagrams, which may be far apart, the search still looks at the flag.
+    // Between anagrams, which may be far apart, the search still looks at the token.
     auto progress = [&](const PhraseProgress&) {
-        if (search.cancelled.load(std::memory_order_relaxed)) throw Cancelled{};
+        if (stop.stop_requested()) return false;
         handOverNow();
+        return true;
     };
-    const PhraseRequest& r = search.request;
     try {
-        FindPhraseAnagrams(search.index, {r.letters, r.maxWords, r.minLength, r.contains, {}}, sink,
-                           progress);
-        HandOver(search, batch, total, true);
-    } catch (const Cancelled&) {
+        const PhraseOutcome outcome = FindPhraseAnagrams(index, query, sink, progress);
+        if (!outcome.stopped || !stop.stop_requested()) HandOver(batch, total, true);
     } catch (const std::exception& e) {
-        const std::lock_guard lock(search.mutex);
-        search.error = QString::fromLatin1(e.what());
-        search.finished = true;
+        {
+            const std::lock_guard lock(handover_->mutex);
+            handover_->error = QString::fromLatin1(e.what());
+            handover_->finished = true;
+        }
+        QMetaObject::invokeMethod(this, "Drain", Qt::QueuedConnection);
     }
-    search.ended.store(true);
-    // The last word goes to the window's thread however the search ended.
-    if (!search.cancelled.load()) QMetaObject::invokeMethod(this, "Drain", Qt::QueuedConnection);
 }
 
-void PhraseSearch::HandOver(Search& search, std::vector<FoundRow>& rows, quint64 total,
-                            bool ended) {
+void PhraseSearch::HandOver(std::vector<FoundRow>& rows, quint64 total, bool ended) {
     bool wake = false;
     {
-        const std::lock_guard lock(search.mutex);
-        std::move(rows.begin(), rows.end(), std::back_inserter(search.rows));
-        search.total = total;
-        search.finished = ended;
-        wake = !std::exchange(search.woken, true);
+        const std::lock_guard lock(handover_->mutex);
+        std::move(rows.begin(), rows.end(), std::back_inserter(handover_->rows));
+        handover_->total = total;
+        handover_->finished = ended;
+        wake = !std::exchange(handover_->woken, true) || ended;
     }
     rows.clear();
-    // A call by name: Qt makes its event itself, so no object of ours crosses the threads.
-    if (wake && !ended) QMetaObject::invokeMethod(this, "Drain", Qt::QueuedConnection);
+    // A call by name: Qt makes its event itself, so no object of ours crosses the threads. A call
+    // that arrives after its search was stopped finds nothing, or the next search's rows.
+    if (wake) QMetaObject::invokeMethod(this, "Drain", Qt::QueuedConnection);
 }
 
 void PhraseSearch::Drain() {
-    if (!current_) return;  // cancelled since: its rows are not wanted
-    const std::shared_ptr<Search> search = current_;
+    if (!running_ || !handover_) return;  // stopped since: its rows are not wanted
     std::vector<FoundRow> rows;
     quint64 total = 0;
     bool finished = false;
     QString error;
     {
-        const std::lock_guard lock(search->mutex);
-        rows.swap(search->rows);
-        total = search->total;
-        finished = search->finished;
-        error = search->error;
-        search->woken = false;
+        const std::lock_guard lock(handover_->mutex);
+        rows.swap(handover_->rows);
+        total = handover_->total;
+        finished = handover_->finished;
+        error = handover_->error;
+        handover_->woken = false;
+    }
+    if (!error.isEmpty()) {
+        running_ = false;
+        return Q_EMIT Failed(error);
     }
     Q_EMIT Found(rows, total);
     if (!finished) return;
-    current_.reset();
-    if (error.isEmpty()) {
-        Q_EMIT Finished(total);
-    } else {
-        Q_EMIT Failed(error);
-    }
+    running_ = false;
+    Q_EMIT Finished(total);
 }
 
 }  // namespace quorvel

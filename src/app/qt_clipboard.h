@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "dictionary.h"
+#include "clipboard.h"
 
 namespace quorvel {
 

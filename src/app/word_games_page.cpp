@@ -1,13 +1,11 @@
-// The word games page: its controls laid out, and handlers that read them, call the core and show
-// what it found.
+// The word games page: its controls laid out, one table of what each mode shows and finds, and
+// handlers that read the controls, call the core and show what it found.
 #include "word_games_page.h"
 
 #include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
-#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -20,10 +18,10 @@
 #include <QSplitter>
 #include <QTableView>
 #include <QVBoxLayout>
-#include <QValidator>
 #include <stdexcept>
 #include <utility>
 
+#include "clipboard.h"
 #include "definition_view.h"
 #include "dialogs.h"
 #include "hooks.h"
@@ -31,7 +29,6 @@
 #include "latin1_text.h"
 #include "match.h"
 #include "phrase.h"
-#include "phrase_search.h"
 #include "session.h"
 #include "spell.h"
 #include "word_games.h"
@@ -39,36 +36,6 @@
 
 namespace quorvel {
 namespace {
-
-// Where Debian's word list packages put their lists.
-const char* const kWordListFolder = "/usr/share/dict";
-// The chooser's items: each word list's file (empty for the built-in list), and what an item
-// without a file stands for.
-constexpr int kFileRole = Qt::UserRole;
-constexpr int kSourceRole = Qt::UserRole + 1;
-
-QString WordsCounted(const QString& name, std::size_t count) {
-    return name + QStringLiteral(" (") + FromLatin1(GroupedNumber(count)) +
-           QStringLiteral(" words)");
-}
-
-// Keeps a field's text in upper case and refuses any character that `takes` does not take.
-class CharacterValidator final : public QValidator {
-  public:
-    CharacterValidator(bool (*takes)(unsigned char), QObject* parent)
-        : QValidator(parent), takes_(takes) {}
-    State validate(QString& input, int& /*position*/) const override {
-        input = UpperCaseLatin1(input);
-        for (const QChar c : input) {
-            if (c.unicode() > 255 || !takes_(static_cast<unsigned char>(c.unicode())))
-                return Invalid;
-        }
-        return Acceptable;
-    }
-
-  private:
-    bool (*takes_)(unsigned char);
-};
 
 bool TakesLetter(unsigned char c) {
     return IsLatin1Letter(c);
@@ -79,6 +46,14 @@ bool TakesPhraseWordCharacter(unsigned char c) {
     return IsLatin1Letter(c) || c == ' ' || c == '\'' || c == '-';
 }
 
+bool HasCharacters(std::string_view input) {
+    return !input.empty();
+}
+
+bool HasLetters(std::string_view input) {
+    return PhraseLetterCount(input) > 0;
+}
+
 template <typename W>
 W* Named(W* widget, const char* name, const char* accessibleName, const char* toolTip) {
     widget->setObjectName(QLatin1String(name));
@@ -87,10 +62,9 @@ W* Named(W* widget, const char* name, const char* accessibleName, const char* to
     return widget;
 }
 
-UpperCaseEdit* NewField(bool (*takes)(unsigned char), int maxLength) {
-    auto* field = new UpperCaseEdit;
-    if (takes != nullptr) field->setValidator(new CharacterValidator(takes, field));
-    field->setMaxLength(maxLength);
+UpperCaseEdit* NewField(CharacterRule takes, std::size_t maxLength) {
+    auto* field = new UpperCaseEdit(takes);
+    field->setMaxLength(static_cast<int>(maxLength));
     field->setClearButtonEnabled(true);
     return field;
 }
@@ -111,7 +85,57 @@ QLabel* BuddyLabel(const char* text, QWidget* buddy) {
     return label;
 }
 
+// The fields and conditions a mode shows, a bit each.
+enum Shown : unsigned {
+    kPool = 1,          // the letters (greyed out where they take no part)
+    kPattern = 2,       // the pattern
+    kMustContain = 4,   // letters a word must hold
+    kPhraseWords = 8,   // words a phrase must hold
+    kLengths = 16,      // the length from ... to
+    kPhraseShape = 32,  // the most words and the shortest word of a phrase
+    kUseAll = 64,       // use all letters
+};
+
 }  // namespace
+
+// What one mode is: its button, what it shows, what it reads, what it finds and how the count
+// names it. The one place where a mode is defined.
+struct WordGamesPage::ModeSpec {
+    Mode mode;
+    const char *name, *text, *accessible, *tip;  // its button
+    unsigned shown;                              // Shown bits
+    bool readsPattern;                           // its input is the pattern, not the letters
+    bool (*hasInput)(std::string_view input);    // whether there is anything to search for
+    std::optional<FoundRows> (WordGamesPage::*find)(const std::string& input);
+    const char* noun;  // what the count counts
+};
+
+namespace {
+
+using Page = WordGamesPage;
+const Page::Mode kModeOrder[] = {Page::Mode::Words, Page::Mode::Phrases, Page::Mode::Hooks,
+                                 Page::Mode::Pattern};
+
+}  // namespace
+
+const WordGamesPage::ModeSpec& WordGamesPage::SpecOf(Mode mode) {
+    static const ModeSpec kModes[] = {
+        {Mode::Words, "wordsMode", "&Words", "Find words",
+         "The words your letters spell, blanks standing for any letter",
+         kPool | kPattern | kMustContain | kLengths | kUseAll, false, HasCharacters,
+         &WordGamesPage::FindWords, "word"},
+        {Mode::Phrases, "phrasesMode", "P&hrases", "Find phrases",
+         "Phrases of several words that use all your letters", kPool | kPhraseWords | kPhraseShape,
+         false, HasLetters, &WordGamesPage::FindPhrases, "phrase"},
+        {Mode::Hooks, "hooksMode", "Hoo&ks", "Find hooks",
+         "The words made by putting one letter before or after your word", kPool, false,
+         HasCharacters, &WordGamesPage::FindHooks, "hook"},
+        {Mode::Pattern, "patternMode", "Patter&n", "Find by pattern",
+         "The words of the whole list that the pattern matches", kPattern | kLengths, true,
+         HasCharacters, &WordGamesPage::FindPattern, "word"},
+    };
+    return kModes[static_cast<int>(mode)];
+}
 
 WordGamesPage::WordGamesPage(const Session& session, Dialogs& dialogs, Clipboard& clipboard,
                              QWidget* parent)
@@ -119,28 +143,22 @@ WordGamesPage::WordGamesPage(const Session& session, Dialogs& dialogs, Clipboard
       session_(session),
       dialogs_(dialogs),
       clipboard_(clipboard),
-      words_(session),
-      wordListFolder_(QLatin1String(kWordListFolder)),
-      builtInCount_(session.WordCount()),
-      sourceCount_(builtInCount_) {
+      words_(session) {
     setObjectName(QStringLiteral("wordGamesPage"));
     model_ = new WordResultsModel(this);
-    phrases_ = new PhraseSearch(this);
     auto* page = new QVBoxLayout(this);
     auto* query = new QHBoxLayout;
     query->addWidget(MakeQueryPart(), 3);
     query->addWidget(MakeConditionsPart(), 2);
     page->addLayout(query);
     page->addWidget(MakeResultsPart(), 1);
-    FillWordListChooser();
     SetTabOrder();
     ShowConditions();
     Connect();
 }
 
-WordGamesPage::~WordGamesPage() {
-    phrases_->Stop();
-}
+// The phrase search, the last member, stops and joins its worker before the words it reads go.
+WordGamesPage::~WordGamesPage() = default;
 
 // --- The controls -------------------------------------------------------------------------------
 
@@ -148,25 +166,22 @@ QWidget* WordGamesPage::MakeQueryPart() {
     auto* part = new QWidget;
     leftForm_ = new QFormLayout(part);
     leftForm_->setContentsMargins(0, 0, 0, 0);
-    poolEdit_ =
-        Named(NewField(IsGameLetter, static_cast<int>(kGameLettersLimit)), "poolEdit", "Letters",
-              "Your letters, up to 25; ? is a blank tile that stands for any letter");
+    poolEdit_ = Named(NewField(IsGameLetter, kGameLettersLimit), "poolEdit", "Letters",
+                      "Your letters, up to 25; ? is a blank tile that stands for any letter");
     leftForm_->addRow(BuddyLabel("&Letters:", poolEdit_), poolEdit_);
 
     leftForm_->addRow(QStringLiteral("Find:"), MakeModeButtons());
 
-    patternEdit_ =
-        Named(NewField(nullptr, static_cast<int>(kSpellTextLimit)), "patternEdit", "Pattern",
-              "Letters on the board and ? for a free square; * any run of letters, "
-              "[ABC] one of these, [^ABC] none of these, @ a vowel, # a consonant");
+    patternEdit_ = Named(NewField(nullptr, kSpellTextLimit), "patternEdit", "Pattern",
+                         "Letters on the board and ? for a free square; * any run of letters, "
+                         "[ABC] one of these, [^ABC] none of these, @ a vowel, # a consonant");
     leftForm_->addRow(BuddyLabel("&Pattern:", patternEdit_), patternEdit_);
-    mustContainEdit_ =
-        Named(NewField(TakesLetter, static_cast<int>(kSpellTextLimit)), "mustContainEdit",
-              "Must contain", "Only words that hold all these letters");
+    mustContainEdit_ = Named(NewField(TakesLetter, kSpellTextLimit), "mustContainEdit",
+                             "Must contain", "Only words that hold all these letters");
     leftForm_->addRow(BuddyLabel("Must &contain:", mustContainEdit_), mustContainEdit_);
-    phraseWordsEdit_ = Named(NewField(TakesPhraseWordCharacter, static_cast<int>(kSpellTextLimit)),
-                             "phraseWordsEdit", "Must contain words",
-                             "Only phrases that hold these words, separated by blanks");
+    phraseWordsEdit_ =
+        Named(NewField(TakesPhraseWordCharacter, kSpellTextLimit), "phraseWordsEdit",
+              "Must contain words", "Only phrases that hold these words, separated by blanks");
     leftForm_->addRow(BuddyLabel("Must &contain:", phraseWordsEdit_), phraseWordsEdit_);
 
     const int longest = static_cast<int>(kSpellTextLimit);
@@ -187,20 +202,8 @@ QWidget* WordGamesPage::MakeQueryPart() {
 QLayout* WordGamesPage::MakeModeButtons() {
     auto* modes = new QHBoxLayout;
     modeGroup_ = new QButtonGroup(this);
-    struct ModeButton {
-        Mode mode;
-        const char *name, *text, *accessible, *tip;
-    };
-    for (const ModeButton& b : {
-             ModeButton{Mode::Words, "wordsMode", "&Words", "Find words",
-                        "The words your letters spell, blanks standing for any letter"},
-             ModeButton{Mode::Phrases, "phrasesMode", "P&hrases", "Find phrases",
-                        "Phrases of several words that use all your letters"},
-             ModeButton{Mode::Hooks, "hooksMode", "Hoo&ks", "Find hooks",
-                        "The words made by putting one letter before or after your word"},
-             ModeButton{Mode::Pattern, "patternMode", "Patter&n", "Find by pattern",
-                        "The words of the whole list that the pattern matches"},
-         }) {
+    for (const Mode mode : kModeOrder) {
+        const ModeSpec& b = SpecOf(mode);
         auto* button = Named(new QRadioButton(QLatin1String(b.text)), b.name, b.accessible, b.tip);
         modeGroup_->addButton(button, static_cast<int>(b.mode));
         modes->addWidget(button);
@@ -214,11 +217,10 @@ QWidget* WordGamesPage::MakeConditionsPart() {
     auto* part = new QWidget;
     rightForm_ = new QFormLayout(part);
     rightForm_->setContentsMargins(0, 0, 0, 0);
-    wordListBox_ = Named(new QComboBox, "wordListBox", "Word list",
-                         "The word list every page searches; choosing one loads it as a "
-                         "dropped file does");
-    wordListBox_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    wordListBox_->setMinimumContentsLength(10);
+    wordListBox_ =
+        Named(new WordListChooser(dialogs_, session_.WordCount()), "wordListBox", "Word list",
+              "The word list every page searches; choosing one loads it as a "
+              "dropped file does");
     rightForm_->addRow(BuddyLabel("Word l&ist:", wordListBox_), wordListBox_);
 
     levelBox_ = Named(new QComboBox, "levelBox", "Words kept",
@@ -278,22 +280,22 @@ void WordGamesPage::MakeResultsView() {
     resultsView_ = Named(new QTableView, "resultsView", "Results",
                          "What was found: Ctrl+A selects all, Ctrl+C copies, a header sorts");
     resultsView_->setModel(model_);
-    resultsView_->setItemDelegateForColumn(WordResultsModel::kWord,
+    resultsView_->setItemDelegateForColumn(static_cast<int>(RowKey::Word),
                                            new BlankLettersDelegate(resultsView_));
     resultsView_->setSelectionBehavior(QAbstractItemView::SelectRows);
     resultsView_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     resultsView_->setSortingEnabled(true);
-    resultsView_->sortByColumn(WordResultsModel::kLength, Qt::DescendingOrder);
+    resultsView_->sortByColumn(static_cast<int>(RowKey::Length), Qt::DescendingOrder);
     resultsView_->setWordWrap(false);
     resultsView_->verticalHeader()->hide();
     // Rows of one height need no measuring: 100,000 of them stay light.
     resultsView_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     resultsView_->verticalHeader()->setDefaultSectionSize(resultsView_->fontMetrics().height() + 6);
     QHeaderView* header = resultsView_->horizontalHeader();
-    header->setSectionResizeMode(WordResultsModel::kWord, QHeaderView::Stretch);
+    header->setSectionResizeMode(static_cast<int>(RowKey::Word), QHeaderView::Stretch);
     // The number columns as wide as their titles: fitting them to their contents would measure
     // every row of every search.
-    for (int column = WordResultsModel::kLength; column < WordResultsModel::kColumns; ++column) {
+    for (int column = static_cast<int>(RowKey::Length); column < kRowKeys; ++column) {
         header->setSectionResizeMode(column, QHeaderView::Fixed);
         header->resizeSection(column,
                               header->sectionSizeHint(column) + header->fontMetrics().height());
@@ -334,14 +336,13 @@ void WordGamesPage::Connect() {
         ShowConditions();
         search();
     });
-    connect(wordListBox_, &QComboBox::activated, this,
-            [this](int item) { Guarded([this, item] { ChooseWordList(item); }); });
+    connect(wordListBox_, &WordListChooser::Chosen, this, &WordGamesPage::WordListChosen);
     connect(resultsView_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) { Guarded([&] { ShowDefinition(current); }); });
     connect(saveButton_, &QPushButton::clicked, this, [this] { Guarded([this] { SaveRows(); }); });
-    connect(phrases_, &PhraseSearch::Found, this, &WordGamesPage::PhrasesFound);
-    connect(phrases_, &PhraseSearch::Finished, this, &WordGamesPage::PhrasesFinished);
-    connect(phrases_, &PhraseSearch::Failed, this,
+    connect(&phrases_, &PhraseSearch::Found, this, &WordGamesPage::PhrasesFound);
+    connect(&phrases_, &PhraseSearch::Finished, this, &WordGamesPage::PhrasesFinished);
+    connect(&phrases_, &PhraseSearch::Failed, this,
             [this](const QString& error) { dialogs_.ShowError(ErrorBoxText(error)); });
 }
 
@@ -350,8 +351,8 @@ void WordGamesPage::Guarded(Handler&& handler) {
     RunGuarded(dialogs_, std::forward<Handler>(handler));
 }
 
-WordGamesPage::Mode WordGamesPage::CurrentMode() const {
-    return static_cast<Mode>(modeGroup_->checkedId());
+const WordGamesPage::ModeSpec& WordGamesPage::CurrentSpec() const {
+    return SpecOf(static_cast<Mode>(modeGroup_->checkedId()));
 }
 
 WordsKept WordGamesPage::Kept() const {
@@ -376,75 +377,73 @@ bool WordGamesPage::eventFilter(QObject* watched, QEvent* event) {
 // --- The handlers -------------------------------------------------------------------------------
 
 void WordGamesPage::ShowConditions() {
-    const Mode mode = CurrentMode();
-    const bool words = mode == Mode::Words;
-    const bool phrases = mode == Mode::Phrases;
-    poolEdit_->setEnabled(mode != Mode::Pattern);
-    leftForm_->setRowVisible(patternEdit_, words || mode == Mode::Pattern);
-    leftForm_->setRowVisible(mustContainEdit_, words);
-    leftForm_->setRowVisible(phraseWordsEdit_, phrases);
-    leftForm_->setRowVisible(lengthLabel_, words || mode == Mode::Pattern);
-    rightForm_->setRowVisible(maxWordsSpin_, phrases);
-    rightForm_->setRowVisible(shortestWordSpin_, phrases);
-    rightForm_->setRowVisible(useAllBox_, words);
+    const ModeSpec& mode = CurrentSpec();
+    const auto shows = [&mode](unsigned bit) { return (mode.shown & bit) != 0; };
+    poolEdit_->setEnabled(shows(kPool));
+    leftForm_->setRowVisible(patternEdit_, shows(kPattern));
+    leftForm_->setRowVisible(mustContainEdit_, shows(kMustContain));
+    leftForm_->setRowVisible(phraseWordsEdit_, shows(kPhraseWords));
+    leftForm_->setRowVisible(lengthLabel_, shows(kLengths));
+    rightForm_->setRowVisible(maxWordsSpin_, shows(kPhraseShape));
+    rightForm_->setRowVisible(shortestWordSpin_, shows(kPhraseShape));
+    rightForm_->setRowVisible(useAllBox_, shows(kUseAll));
+}
+
+LengthRange WordGamesPage::Lengths() const {
+    // "any" (0) is no bound on its side, in every mode.
+    LengthRange lengths;
+    if (minLengthSpin_->value() > 0)
+        lengths.min = static_cast<std::size_t>(minLengthSpin_->value());
+    if (maxLengthSpin_->value() > 0)
+        lengths.max = static_cast<std::size_t>(maxLengthSpin_->value());
+    return lengths;
 }
 
 void WordGamesPage::Search() {
-    phrases_->Cancel();
-    switch (CurrentMode()) {
-        case Mode::Words:
-            return FindWords();
-        case Mode::Phrases:
-            return FindPhrases();
-        case Mode::Hooks:
-            return FindHooks();
-        case Mode::Pattern:
-            return FindPattern();
-    }
-}
-
-void WordGamesPage::FindWords() {
-    const std::string pool = ToLatin1(poolEdit_->text());
-    if (pool.empty()) {
+    phrases_.Stop();
+    const ModeSpec& mode = CurrentSpec();
+    const std::string input = ToLatin1((mode.readsPattern ? patternEdit_ : poolEdit_)->text());
+    if (!mode.hasInput(input)) {
         model_->Clear();
         return countLabel_->clear();
     }
-    const std::string pattern = ToLatin1(patternEdit_->text());
-    const std::string contains = ToLatin1(mustContainEdit_->text());
-    SpellQuery query;
-    query.pool = pool;
-    query.blanks = true;
-    query.all = useAllBox_->isChecked();
-    query.contains = contains;
-    if (minLengthSpin_->value() > 0) query.minLength = minLengthSpin_->value();
-    query.maxLength =
-        maxLengthSpin_->value() > 0 ? maxLengthSpin_->value() : static_cast<int>(kSpellTextLimit);
-    if (!pattern.empty()) query.pattern = pattern;
-    const WordIndex& index = Index();
-    std::vector<FoundRow> rows;
-    std::size_t found = 0;
+    std::optional<FoundRows> found;
     try {
-        found = Spell(index, query, [&](const SpelledWord& word) {
-            if (rows.size() < kShownRowsLimit)
-                rows.push_back(WordRow(word.shown, LevelOf(index, word.word)));
-        });
+        found = (this->*mode.find)(input);
     } catch (const PatternError& e) {
         return ShowPatternError(e);
     }
-    model_->SetRows(std::move(rows), found);
-    ShowCount("word");
+    if (!found) return;  // it goes on apart
+    model_->SetRows(std::move(found->rows), found->found);
+    ShowCount();
 }
 
-void WordGamesPage::FindPhrases() {
-    const std::string letters = ToLatin1(poolEdit_->text());
-    model_->Clear();
-    if (PhraseLetterCount(letters) == 0) return countLabel_->clear();
-    countLabel_->setText(QStringLiteral("Searching..."));
+std::optional<FoundRows> WordGamesPage::FindWords(const std::string& pool) {
+    const std::string pattern = ToLatin1(patternEdit_->text());
+    const SpellQuery query{
+        .pool = pool,
+        .blanks = true,
+        .all = useAllBox_->isChecked(),
+        .contains = ToLatin1(mustContainEdit_->text()),
+        .lengths = Lengths(),
+        .pattern = pattern.empty() ? std::nullopt : std::optional<std::string>(pattern)};
     const WordIndex& index = Index();
-    phrases_->Start(index,
-                    PhraseRequest{letters, ToLatin1(phraseWordsEdit_->text()),
-                                  maxWordsSpin_->value(), shortestWordSpin_->value()},
-                    [&index](std::string_view word) { return LevelOf(index, word); });
+    FoundRows rows;
+    Spell(index, query, [&](const SpelledWord& word) {
+        rows.Add([&] { return WordRow(word.shown, index.Level(word.rank)); });
+    });
+    return rows;
+}
+
+std::optional<FoundRows> WordGamesPage::FindPhrases(const std::string& letters) {
+    model_->Clear();
+    countLabel_->setText(QStringLiteral("Searching..."));
+    phrases_.Start(Index(), {.letters = letters,
+                             .maxWords = maxWordsSpin_->value(),
+                             .minLength = shortestWordSpin_->value(),
+                             .contains = ToLatin1(phraseWordsEdit_->text()),
+                             .limit = std::nullopt});
+    return std::nullopt;
 }
 
 void WordGamesPage::PhrasesFound(const std::vector<FoundRow>& rows, quint64 total) {
@@ -454,52 +453,29 @@ void WordGamesPage::PhrasesFound(const std::vector<FoundRow>& rows, quint64 tota
 }
 
 void WordGamesPage::PhrasesFinished(quint64 /*total*/) {
-    ShowCount("phrase");
+    ShowCount();
 }
 
-void WordGamesPage::FindHooks() {
-    const std::string word = ToLatin1(poolEdit_->text());
-    if (word.empty()) {
-        model_->Clear();
-        return countLabel_->clear();
-    }
+std::optional<FoundRows> WordGamesPage::FindHooks(const std::string& word) {
     const WordIndex& index = Index();
     const Hooks hooks = quorvel::FindHooks(index, word);
-    std::vector<FoundRow> rows;
-    for (const char c : hooks.before)
-        rows.push_back(WordRow(c + word, LevelOf(index, c + word)));
-    for (const char c : hooks.after)
-        rows.push_back(WordRow(word + c, LevelOf(index, word + c)));
-    const std::size_t found = rows.size();
-    model_->SetRows(std::move(rows), found);
-    ShowCount("hook");
+    FoundRows rows;
+    for (const auto* ranks : {&hooks.beforeRanks, &hooks.afterRanks}) {
+        for (const std::uint32_t rank : *ranks)
+            rows.Add([&] { return WordRow(index.Word(rank), index.Level(rank)); });
+    }
+    return rows;
 }
 
-void WordGamesPage::FindPattern() {
-    const std::string pattern = ToLatin1(patternEdit_->text());
-    if (pattern.empty()) {
-        model_->Clear();
-        return countLabel_->clear();
-    }
-    const auto low = static_cast<std::size_t>(minLengthSpin_->value());
-    const auto high = maxLengthSpin_->value() > 0
-                          ? static_cast<std::size_t>(maxLengthSpin_->value())
-                          : std::numeric_limits<std::size_t>::max();
+std::optional<FoundRows> WordGamesPage::FindPattern(const std::string& pattern) {
     const WordIndex& index = Index();
-    std::vector<FoundRow> rows;
-    std::size_t found = 0;
-    try {
-        found = MatchWords(index, CrosswordPattern::Compile(pattern), LengthRange{low, high},
-                           [&](const MatchedWord& match) {
-                               if (rows.size() < kShownRowsLimit)
-                                   rows.push_back(WordRow(match.word, LevelOf(index, match.word)));
-                               return true;  // on to the end, for the count
-                           });
-    } catch (const PatternError& e) {
-        return ShowPatternError(e);
-    }
-    model_->SetRows(std::move(rows), found);
-    ShowCount("word");
+    FoundRows rows;
+    MatchWords(index, MatchQuery{.pattern = pattern, .lengths = Lengths()},
+               [&](const MatchedWord& match) {
+                   rows.Add([&] { return WordRow(match.word, index.Level(match.rank)); });
+                   return true;  // on to the end, for the count
+               });
+    return rows;
 }
 
 void WordGamesPage::ShowPatternError(const PatternError& error) {
@@ -508,13 +484,15 @@ void WordGamesPage::ShowPatternError(const PatternError& error) {
     countLabel_->setText(QStringLiteral("Pattern: ") + QString::fromLatin1(error.what()));
 }
 
-void WordGamesPage::ShowCount(std::string_view noun) {
-    countLabel_->setText(FromLatin1(FoundCount(model_->Found(), model_->Rows().size(), noun)));
+void WordGamesPage::ShowCount() {
+    countLabel_->setText(
+        FromLatin1(FoundCount(model_->Found(), model_->Rows().size(), CurrentSpec().noun)));
 }
 
 void WordGamesPage::ShowDefinition(const QModelIndex& row) {
     if (!row.isValid()) return;  // a new search: the last definition stays until a row is chosen
-    const QString shown = model_->index(row.row(), WordResultsModel::kWord).data().toString();
+    const QString shown =
+        model_->index(row.row(), static_cast<int>(RowKey::Word)).data().toString();
     definitionView_->showDefinitionsOfWords(shown.split(QLatin1Char(' '), Qt::SkipEmptyParts));
 }
 
@@ -538,77 +516,12 @@ void WordGamesPage::SaveRows() {
 // --- The word list ------------------------------------------------------------------------------
 
 void WordGamesPage::SetWordListFolder(const QString& folder) {
-    wordListFolder_ = folder;
-    FillWordListChooser();
-}
-
-void WordGamesPage::FillWordListChooser() {
-    wordListBox_->clear();
-    wordListBox_->addItem(WordsCounted(QStringLiteral("Built-in English"), builtInCount_));
-    wordListBox_->setItemData(0, static_cast<int>(WordListSource::BuiltIn), kSourceRole);
-    const QDir folder(wordListFolder_);
-    for (const QFileInfo& file : folder.entryInfoList(QDir::Files | QDir::Readable, QDir::Name)) {
-        if (file.fileName().startsWith(QLatin1String("README"))) continue;
-        AddWordListItem(WordListSource::File, file.fileName(), file.absoluteFilePath());
-    }
-    AddWordListItem(WordListSource::OpenFile, QStringLiteral("Open file..."), QString());
-    ShowWordListChosen();
-}
-
-void WordGamesPage::AddWordListItem(WordListSource source, const QString& text,
-                                    const QString& file) {
-    const int item = wordListBox_->count();
-    wordListBox_->addItem(text, file);
-    wordListBox_->setItemData(item, static_cast<int>(source), kSourceRole);
-    if (!file.isEmpty()) wordListBox_->setItemData(item, file, Qt::ToolTipRole);
-}
-
-void WordGamesPage::ChooseWordList(int item) {
-    const auto source =
-        static_cast<WordListSource>(wordListBox_->itemData(item, kSourceRole).toInt());
-    QString file = wordListBox_->itemData(item, kFileRole).toString();
-    if (source == WordListSource::OpenFile) {
-        file = dialogs_.AskFileToOpen(QStringLiteral("Open a word list"));
-        if (file.isEmpty()) return ShowWordListChosen();
-    }
-    // The window loads it as a dropped file, and on success calls WordListReplaced; the chooser
-    // then shows the list loaded, or the one before when the load failed.
-    if (source != WordListSource::Clipboard) Q_EMIT WordListChosen(file);
-    ShowWordListChosen();
-}
-
-int WordGamesPage::WordListItem(WordListSource source, const QString& file) const {
-    for (int item = 0; item < wordListBox_->count(); ++item) {
-        if (wordListBox_->itemData(item, kSourceRole).toInt() == static_cast<int>(source) &&
-            wordListBox_->itemData(item, kFileRole).toString() == file)
-            return item;
-    }
-    return -1;
-}
-
-void WordGamesPage::ShowWordListChosen() {
-    int item = WordListItem(source_, sourceFile_);
-    if (item < 0) {  // a file from elsewhere, or the clipboard's lines: before "Open file..."
-        item = wordListBox_->count() - 1;
-        const QString name = source_ == WordListSource::Clipboard
-                                 ? QStringLiteral("Clipboard")
-                                 : QFileInfo(sourceFile_).fileName();
-        wordListBox_->insertItem(item, name, sourceFile_);
-        wordListBox_->setItemData(item, static_cast<int>(source_), kSourceRole);
-        if (!sourceFile_.isEmpty()) wordListBox_->setItemData(item, sourceFile_, Qt::ToolTipRole);
-    }
-    if (source_ != WordListSource::BuiltIn) {
-        const QString name = source_ == WordListSource::Clipboard
-                                 ? QStringLiteral("Clipboard")
-                                 : QFileInfo(sourceFile_).fileName();
-        wordListBox_->setItemText(item, WordsCounted(name, sourceCount_));
-    }
-    wordListBox_->setCurrentIndex(item);
+    wordListBox_->SetFolder(folder);
 }
 
 void WordGamesPage::StopSearches() {
-    interrupted_ = phrases_->Running();
-    phrases_->Stop();
+    interrupted_ = phrases_.Running();
+    phrases_.Stop();
 }
 
 void WordGamesPage::ResumeSearches() {
@@ -616,15 +529,11 @@ void WordGamesPage::ResumeSearches() {
     Guarded([this] { Search(); });
 }
 
-void WordGamesPage::WordListReplaced(WordListSource source, const QString& file) {
-    phrases_->Stop();
+void WordGamesPage::WordListReplaced(WordListChooser::Source source, const QString& file) {
+    phrases_.Stop();
     interrupted_ = false;
     words_.Forget();
-    source_ = source;
-    sourceFile_ = file;
-    sourceCount_ = session_.WordCount();
-    if (source == WordListSource::BuiltIn) builtInCount_ = sourceCount_;
-    ShowWordListChosen();
+    wordListBox_->ShowLoaded(source, file, session_.WordCount());
     Search();
 }
 

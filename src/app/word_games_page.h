@@ -4,21 +4,22 @@
 
 #include <QString>
 #include <QWidget>
-#include <cstddef>
-#include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "game_words.h"
+#include "phrase_search.h"
+#include "word_list_chooser.h"
 
-class QAbstractButton;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QFormLayout;
 class QLabel;
 class QLayout;
-class QModelIndex;
 class QLineEdit;
+class QModelIndex;
 class QPushButton;
 class QSpinBox;
 class QTableView;
@@ -29,10 +30,11 @@ class Clipboard;
 class DefinitionView;
 class Dialogs;
 class PatternError;
-class PhraseSearch;
 class Session;
 class WordResultsModel;
 struct FoundRow;
+struct FoundRows;
+struct LengthRange;
 
 class WordGamesPage : public QWidget {
     Q_OBJECT
@@ -40,8 +42,6 @@ class WordGamesPage : public QWidget {
   public:
     // What the page finds.
     enum class Mode { Words, Phrases, Hooks, Pattern };
-    // Where the dictionary came from; OpenFile is the chooser's "Open file...".
-    enum class WordListSource { BuiltIn, File, Clipboard, OpenFile };
 
     WordGamesPage(const Session& session, Dialogs& dialogs, Clipboard& clipboard,
                   QWidget* parent = nullptr);
@@ -53,7 +53,7 @@ class WordGamesPage : public QWidget {
     void ResumeSearches();
     // After: the dictionary came from `source` (a file: `file`); the chooser shows it and the
     // search runs anew.
-    void WordListReplaced(WordListSource source, const QString& file = {});
+    void WordListReplaced(WordListChooser::Source source, const QString& file = {});
     // The folder whose word list files the chooser offers (/usr/share/dict unless told).
     void SetWordListFolder(const QString& folder);
 
@@ -66,6 +66,9 @@ class WordGamesPage : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    struct ModeSpec;
+    static const ModeSpec& SpecOf(Mode mode);
+
     QWidget* MakeQueryPart();
     QLayout* MakeModeButtons();
     QWidget* MakeConditionsPart();
@@ -76,43 +79,32 @@ class WordGamesPage : public QWidget {
 
     template <typename Handler>
     void Guarded(Handler&& handler);
-    Mode CurrentMode() const;
+    const ModeSpec& CurrentSpec() const;
     WordsKept Kept() const;
     const WordIndex& Index() { return words_.Index(Kept()); }
-    static std::uint8_t LevelOf(const WordIndex& index, std::string_view word) {
-        return GameWords::LevelOf(index, word);
-    }
+    LengthRange Lengths() const;
 
     // The handlers.
     void ShowConditions();
     void Search();
-    void FindWords();
-    void FindPhrases();
-    void FindHooks();
-    void FindPattern();
+    // Each mode's search of `input` (its letters, or its pattern): the rows found, or none when
+    // it goes on apart (phrases).
+    std::optional<FoundRows> FindWords(const std::string& pool);
+    std::optional<FoundRows> FindPhrases(const std::string& letters);
+    std::optional<FoundRows> FindHooks(const std::string& word);
+    std::optional<FoundRows> FindPattern(const std::string& pattern);
     void PhrasesFound(const std::vector<FoundRow>& rows, quint64 total);
     void PhrasesFinished(quint64 total);
-    void ShowCount(std::string_view noun);
+    void ShowCount();
     void ShowPatternError(const PatternError& error);
     void ShowDefinition(const QModelIndex& row);
     void CopyRows();
     void SaveRows();
-    void ChooseWordList(int item);
-    void FillWordListChooser();
-    void AddWordListItem(WordListSource source, const QString& text, const QString& file);
-    int WordListItem(WordListSource source, const QString& file) const;
-    void ShowWordListChosen();
 
     const Session& session_;
     Dialogs& dialogs_;
     Clipboard& clipboard_;
     GameWords words_;
-    QString wordListFolder_;
-    std::size_t builtInCount_;
-    // Where the dictionary came from, as WordListReplaced said, and its number of words.
-    WordListSource source_ = WordListSource::BuiltIn;
-    QString sourceFile_;
-    std::size_t sourceCount_;
     bool interrupted_ = false;  // a phrase search was stopped by StopSearches
 
     QLineEdit* poolEdit_ = nullptr;
@@ -126,7 +118,7 @@ class WordGamesPage : public QWidget {
     QSpinBox* shortestWordSpin_ = nullptr;
     QCheckBox* useAllBox_ = nullptr;
     QComboBox* levelBox_ = nullptr;
-    QComboBox* wordListBox_ = nullptr;
+    WordListChooser* wordListBox_ = nullptr;
     QFormLayout* leftForm_ = nullptr;
     QFormLayout* rightForm_ = nullptr;
     QLabel* lengthLabel_ = nullptr;
@@ -135,7 +127,8 @@ class WordGamesPage : public QWidget {
     QPushButton* saveButton_ = nullptr;
     DefinitionView* definitionView_ = nullptr;
     WordResultsModel* model_ = nullptr;
-    PhraseSearch* phrases_ = nullptr;
+    // Declared after the words it searches: destroyed first, it stops its search before they go.
+    PhraseSearch phrases_;
 };
 
 // The searches of the page stopped while the dictionary is replaced, for a scope.

@@ -100,24 +100,25 @@ int WordResultsModel::rowCount(const QModelIndex& parent) const {
 }
 
 int WordResultsModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : kColumns;
+    return parent.isValid() ? 0 : kRowKeys;
 }
 
 QVariant WordResultsModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) return {};
     const FoundRow& row = rows_[static_cast<std::size_t>(index.row())];
-    if (role == Qt::TextAlignmentRole && index.column() != kWord)
+    const auto key = static_cast<RowKey>(index.column());
+    if (role == Qt::TextAlignmentRole && key != RowKey::Word)
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
     if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole) return {};
-    switch (index.column()) {
-        case kWord:
+    switch (key) {
+        case RowKey::Word:
             return FromLatin1(row.shown);
-        case kLength:
+        case RowKey::Length:
             return row.length;
-        case kScore:
+        case RowKey::Score:
             return row.score;
-        case kLevel:
-            return row.level == 0 ? QVariant(QStringLiteral("-")) : QVariant(row.level);
+        case RowKey::Level:
+            return FromLatin1(LevelText(row.level));
     }
     return {};
 }
@@ -125,14 +126,16 @@ QVariant WordResultsModel::data(const QModelIndex& index, int role) const {
 QVariant WordResultsModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal) return {};
     if (role == Qt::DisplayRole) {
-        static const char* const kTitles[kColumns] = {"Word", "Length", "Score", "Level"};
+        static const char* const kTitles[kRowKeys] = {"Word", "Length", "Score", "Level"};
         return QString::fromLatin1(kTitles[section]);
     }
     if (role == Qt::InitialSortOrderRole) {  // words from A, numbers from the highest
-        return section == kWord || section == kLevel ? Qt::AscendingOrder : Qt::DescendingOrder;
+        const auto key = static_cast<RowKey>(section);
+        return key == RowKey::Word || key == RowKey::Level ? Qt::AscendingOrder
+                                                           : Qt::DescendingOrder;
     }
     if (role == Qt::ToolTipRole) {
-        static const char* const kTips[kColumns] = {
+        static const char* const kTips[kRowKeys] = {
             "The word; the letters that blanks stand for are in lower case",
             "How many characters the word has (a phrase: how many letters)",
             "The score at the tiles' values of the classic crossword board game; blanks count 0",
@@ -149,7 +152,7 @@ QColor BlankLettersDelegate::BlankColor(const QColor& base) {
 void BlankLettersDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                  const QModelIndex& index) const {
     const std::string shown = ToLatin1(index.data().toString());
-    if (index.column() != WordResultsModel::kWord ||
+    if (index.column() != static_cast<int>(RowKey::Word) ||
         std::none_of(shown.begin(), shown.end(),
                      [](char c) { return ShownAsBlank(static_cast<unsigned char>(c)); })) {
         QStyledItemDelegate::paint(painter, option, index);

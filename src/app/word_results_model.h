@@ -15,8 +15,7 @@ class WordResultsModel : public QAbstractTableModel {
     Q_OBJECT
 
   public:
-    enum Column { kWord, kLength, kScore, kLevel, kColumns };
-
+    // Its columns are the rows' keys (RowKey), in their order.
     using QAbstractTableModel::QAbstractTableModel;
 
     // The rows of a new find, of `found` in all; they take the order the model is sorted in.

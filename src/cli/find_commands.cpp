@@ -2,6 +2,7 @@
 // table that finds a command by its name. The word games' commands are in game_commands.cpp.
 #include "find_commands.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <span>
@@ -67,7 +68,7 @@ Job Words(const Request& r, TerminalEncoding) {
         for (std::size_t i = 0; i < words.size(); ++i) {
             out.Write(words[i]);
             out.Write("\t");
-            out.Line(levels[i] == kNoLevel ? std::string("-") : std::to_string(levels[i]));
+            out.Line(LevelText(levels[i]));
         }
     };
 }
@@ -77,18 +78,69 @@ struct Command {
     std::size_t arguments;
     bool more;  // takes any number of arguments beyond these
     Job (*prepare)(const Request& r, TerminalEncoding encoding);
+    // The options it takes, beside those that go with every command.
+    std::span<const std::string_view> options = {};
     bool readsWordList = true;  // define looks words up in WordNet alone
 };
 
+constexpr std::string_view kAnagramOptions[] = {"--by-last-letter", "--flowed"};
+constexpr std::string_view kFragmentOptions[] = {"--ends", "--inside", "--starts"};
+constexpr std::string_view kWordsOptions[] = {"--show-level"};
+constexpr std::string_view kSpellOptions[] = {"--blanks", "--all",     "--contains", "--min",
+                                              "--max",    "--pattern", "--count"};
+constexpr std::string_view kPhraseOptions[] = {"--max-words", "--min-length", "--contains",
+                                               "--limit"};
+constexpr std::string_view kMatchOptions[] = {"--min", "--max", "--count"};
+constexpr std::string_view kDefineOptions[] = {"--brief"};
+
 constexpr Command kCommands[] = {
-    {"anagram", 1, false, &Anagram},        {"pattern", 1, false, &Pattern},
-    {"fragment", 1, false, &Fragment},      {"words", 0, false, &Words},
-    {"spell", 1, false, &SpellJob},         {"phrase", 1, false, &PhraseJob},
-    {"hooks", 1, false, &HooksJob},         {"match", 1, false, &MatchJob},
-    {"define", 1, true, &DefineJob, false},
+    {"anagram", 1, false, &Anagram, kAnagramOptions},
+    {"pattern", 1, false, &Pattern},
+    {"fragment", 1, false, &Fragment, kFragmentOptions},
+    {"words", 0, false, &Words, kWordsOptions},
+    {"spell", 1, false, &SpellJob, kSpellOptions},
+    {"phrase", 1, false, &PhraseJob, kPhraseOptions},
+    {"hooks", 1, false, &HooksJob},
+    {"match", 1, false, &MatchJob, kMatchOptions},
+    {"define", 1, true, &DefineJob, kDefineOptions, false},
 };
 
+bool Takes(const Command& command, std::string_view option) {
+    return std::find(command.options.begin(), command.options.end(), option) !=
+           command.options.end();
+}
+
+// "--count goes with spell and match only", "--ends, --inside and --starts go with fragment
+// only": the commands that take the option, in the table's order.
+std::string Misfit(std::string_view option) {
+    const std::string_view family = OptionFamily(option);
+    std::vector<std::string_view> takers;
+    for (const Command& command : kCommands)
+        if (Takes(command, option)) takers.push_back(command.name);
+    std::string message(family);
+    message += family == option ? " goes with " : " go with ";
+    for (std::size_t i = 0; i < takers.size(); ++i) {
+        if (i > 0) message += i + 1 < takers.size() ? ", " : " and ";
+        message += takers[i];
+    }
+    return message + " only";
+}
+
+// Throws UsageError for an option given that `command` does not take.
+void RefuseOptionsOfOthers(const Command& command, const Request& r) {
+    for (const std::string& given : r.options) {
+        if (!GoesWithAnyCommand(given) && !Takes(command, given)) throw UsageError{Misfit(given)};
+    }
+}
+
 }  // namespace
+
+std::vector<CommandOptions> CommandTable() {
+    std::vector<CommandOptions> table;
+    for (const Command& command : kCommands)
+        table.push_back({command.name, command.options});
+    return table;
+}
 
 bool ReadsWordList(const Request& r) {
     for (const Command& command : kCommands)
@@ -106,7 +158,7 @@ Job PrepareJob(const Request& r, TerminalEncoding encoding) {
         if (r.arguments.size() > command.arguments && !command.more) {
             throw UsageError{"unexpected argument " + r.arguments[command.arguments]};
         }
-        RefuseOptionsOfOthers(r);
+        RefuseOptionsOfOthers(command, r);
         return command.prepare(r, encoding);
     }
     throw UsageError{"unknown command " + r.command};

@@ -2,7 +2,6 @@
 #include "find_request.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <limits>
 #include <optional>
@@ -21,16 +20,6 @@ void SetFragmentKind(Request& r, FragmentKind kind) {
     r.fragmentKind = kind;
 }
 
-// "10, 20, 35, 40 and 50"
-std::string LevelsNamed() {
-    std::string named;
-    for (std::size_t i = 0; i < kLevels.size(); ++i) {
-        if (i > 0) named += i + 1 < kLevels.size() ? ", " : " and ";
-        named += std::to_string(kLevels[i]);
-    }
-    return named;
-}
-
 void TakeLevel(Request& r, std::string_view text) {
     int level = 0;
     const char* end = text.data() + text.size();
@@ -42,15 +31,17 @@ void TakeLevel(Request& r, std::string_view text) {
 
 constexpr std::uint64_t kNoLimit = std::numeric_limits<std::uint64_t>::max();
 
+// An option: what it takes and where it puts it. Which commands it goes with, each command says
+// (find_commands.cpp); `any` marks those that go with every command.
 struct Option {
     std::string_view name;
-    // The commands it goes with; none named: any.
-    std::array<std::string_view, 2> goesWith = {};
+    bool any = false;
     // The options that message names together ("--ends, --inside and --starts"); empty: this one.
     std::string_view family = {};
     // What an option that takes the next argument as a text needs, for the message when that is
-    // missing; empty for one that takes no text.
+    // missing; empty for one that takes no text. `wanted`, when given, works it out from the rules.
     std::string_view text = {};
+    std::string (*wanted)() = nullptr;
     // An option that takes a whole number takes one from `low` to `high`; high 0: no number.
     std::uint64_t low = 0;
     std::uint64_t high = 0;
@@ -60,83 +51,76 @@ struct Option {
 using V = std::string_view;
 using N = std::uint64_t;
 constexpr Option kOptions[] = {
-    {.name = "--help", .take = [](Request& r, V, N) { r.help = true; }},
-    {.name = "-h", .take = [](Request& r, V, N) { r.help = true; }},
-    {.name = "--version", .take = [](Request& r, V, N) { r.version = true; }},
+    {.name = "--help", .any = true, .take = [](Request& r, V, N) { r.help = true; }},
+    {.name = "-h", .any = true, .take = [](Request& r, V, N) { r.help = true; }},
+    {.name = "--version", .any = true, .take = [](Request& r, V, N) { r.version = true; }},
     {.name = "--dict",
+     .any = true,
      .text = "a file name (or - for standard input)",
      .take = [](Request& r, V file, N) { r.dictFile = file; }},
     {.name = "--level",
-     .text = "one of 10, 20, 35, 40 and 50",
+     .any = true,
+     .text = "a level",
+     .wanted = [] { return "one of " + LevelsNamed(); },
      .take = [](Request& r, V text, N) { TakeLevel(r, text); }},
-    {.name = "--show-level",
-     .goesWith = {"words"},
-     .take = [](Request& r, V, N) { r.showLevel = true; }},
+    {.name = "--show-level", .take = [](Request& r, V, N) { r.showLevel = true; }},
     {.name = "--by-last-letter",
-     .goesWith = {"anagram"},
      .family = "--by-last-letter and --flowed",
      .take = [](Request& r, V, N) { r.byLastLetter = true; }},
     {.name = "--flowed",
-     .goesWith = {"anagram"},
      .family = "--by-last-letter and --flowed",
      .take = [](Request& r, V, N) { r.flowed = true; }},
     {.name = "--ends",
-     .goesWith = {"fragment"},
      .family = "--ends, --inside and --starts",
      .take = [](Request& r, V, N) { SetFragmentKind(r, FragmentKind::EndsWith); }},
     {.name = "--inside",
-     .goesWith = {"fragment"},
      .family = "--ends, --inside and --starts",
      .take = [](Request& r, V, N) { SetFragmentKind(r, FragmentKind::InsideNotFirst); }},
     {.name = "--starts",
-     .goesWith = {"fragment"},
      .family = "--ends, --inside and --starts",
      .take = [](Request& r, V, N) { SetFragmentKind(r, FragmentKind::BeginsWith); }},
-    {.name = "--blanks", .goesWith = {"spell"}, .take = [](Request& r, V, N) { r.blanks = true; }},
-    {.name = "--all", .goesWith = {"spell"}, .take = [](Request& r, V, N) { r.all = true; }},
-    {.name = "--count",
-     .goesWith = {"spell", "match"},
-     .take = [](Request& r, V, N) { r.count = true; }},
+    {.name = "--blanks", .take = [](Request& r, V, N) { r.blanks = true; }},
+    {.name = "--all", .take = [](Request& r, V, N) { r.all = true; }},
+    {.name = "--count", .take = [](Request& r, V, N) { r.count = true; }},
     {.name = "--min",
-     .goesWith = {"spell", "match"},
      .low = 1,
      .high = kSpellTextLimit,
      .take = [](Request& r, V, N n) { r.minLength = static_cast<int>(n); }},
     {.name = "--max",
-     .goesWith = {"spell", "match"},
      .low = 1,
      .high = kSpellTextLimit,
      .take = [](Request& r, V, N n) { r.maxLength = static_cast<int>(n); }},
     {.name = "--pattern",
-     .goesWith = {"spell"},
      .text = "a pattern",
      .take = [](Request& r, V pattern, N) { r.pattern = pattern; }},
     {.name = "--contains",
-     .goesWith = {"spell", "phrase"},
      .text = "the letters or words to contain",
      .take = [](Request& r, V contains, N) { r.contains = contains; }},
     {.name = "--max-words",
-     .goesWith = {"phrase"},
      .low = 1,
      .high = kPhraseLetterLimit,
      .take = [](Request& r, V, N n) { r.maxWords = static_cast<int>(n); }},
     {.name = "--min-length",
-     .goesWith = {"phrase"},
      .low = 1,
      .high = kPhraseLetterLimit,
      .take = [](Request& r, V, N n) { r.minWordLength = static_cast<int>(n); }},
     {.name = "--limit",
-     .goesWith = {"phrase"},
      .low = 0,
      .high = kNoLimit,
      .take = [](Request& r, V, N n) { r.limit = n; }},
-    {.name = "--brief", .goesWith = {"define"}, .take = [](Request& r, V, N) { r.brief = true; }},
+    {.name = "--brief", .take = [](Request& r, V, N) { r.brief = true; }},
 };
 
 // "a whole number from 1 to 255"
 std::string NumberWanted(const Option& option) {
     return "a whole number from " + std::to_string(option.low) + " to " +
            std::to_string(option.high);
+}
+
+// What the option's value must be, for the message when it is missing.
+std::string ValueWanted(const Option& option) {
+    if (option.high > 0) return NumberWanted(option);
+    return option.wanted ? option.wanted() : std::string(option.text);
 }
 
 // The number `text` spells in decimal digits, when it is one in the option's range.
@@ -172,22 +156,12 @@ void TakeOption(Request& r, int& i, int argc, const char* const* argv) {
         } else if (value) {
             option.take(r, *value, number ? NumberOf(option, *value) : 0);
         } else {
-            throw UsageError{std::string(name) + " needs " +
-                             (number ? NumberWanted(option) : std::string(option.text))};
+            throw UsageError{std::string(name) + " needs " + ValueWanted(option)};
         }
         r.options.emplace_back(name);
         return;
     }
     throw UsageError{"unknown option " + std::string(name)};
-}
-
-// The message for an option given to a command it does not go with.
-std::string Misfit(const Option& option) {
-    std::string message = option.family.empty() ? std::string(option.name) + " goes with "
-                                                : std::string(option.family) + " go with ";
-    message += option.goesWith[0];
-    if (!option.goesWith[1].empty()) message += " and " + std::string(option.goesWith[1]);
-    return message + " only";
 }
 
 }  // namespace
@@ -212,16 +186,23 @@ Request ParseArguments(int argc, const char* const* argv) {
     return r;
 }
 
-void RefuseOptionsOfOthers(const Request& r) {
-    for (const std::string& given : r.options) {
-        for (const Option& option : kOptions) {
-            const auto& with = option.goesWith;
-            if (option.name != given || with[0].empty()) continue;
-            if (std::find(with.begin(), with.end(), r.command) == with.end()) {
-                throw UsageError{Misfit(option)};
-            }
-        }
-    }
+bool GoesWithAnyCommand(std::string_view name) {
+    for (const Option& option : kOptions)
+        if (option.name == name) return option.any;
+    return false;
+}
+
+std::string_view OptionFamily(std::string_view name) {
+    for (const Option& option : kOptions)
+        if (option.name == name && !option.family.empty()) return option.family;
+    return name;
+}
+
+std::vector<std::string_view> OptionNames() {
+    std::vector<std::string_view> names;
+    for (const Option& option : kOptions)
+        names.push_back(option.name);
+    return names;
 }
 
 }  // namespace quorvel

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "phrase.h"
@@ -60,7 +61,13 @@ struct Request {
 // a number that is not one or is out of its option's range, or two different fragment kinds.
 Request ParseArguments(int argc, const char* const* argv);
 
-// Throws UsageError when an option was given that goes with another command than the request's.
-void RefuseOptionsOfOthers(const Request& r);
+// The options that go with every command (--dict, --level, --help, --version).
+bool GoesWithAnyCommand(std::string_view option);
+// What a message names an option by: the family it belongs to ("--ends, --inside and --starts"),
+// or its own name.
+std::string_view OptionFamily(std::string_view option);
+// Every option's name, in the order of the table (for the tests that hold the table to the
+// commands' and to the usage text).
+std::vector<std::string_view> OptionNames();
 
 }  // namespace quorvel

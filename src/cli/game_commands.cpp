@@ -52,34 +52,15 @@ void CheckLengths(int minLength, int maxLength) {
 
 // --- spell -------------------------------------------------------------------------------------
 
-// A spell request checked: its texts as the window's fields show them. The query points into them.
+// A spell request checked: the query, its texts as the window's fields show them, and whether only
+// the count is asked.
 struct SpellAsked {
-    std::string pool;
-    std::string contains;
-    std::optional<std::string> pattern = {};
-    bool blanks = false;
-    bool all = false;
+    SpellQuery query;
     bool count = false;
-    int minLength = kSpellDefaultMinLength;
-    int maxLength = kSpellDefaultMaxLength;
 
-    SpellQuery Query() const {
-        SpellQuery q;
-        q.pool = pool;
-        q.blanks = blanks;
-        q.all = all;
-        q.contains = contains;
-        q.minLength = minLength;
-        q.maxLength = maxLength;
-        if (pattern) q.pattern = *pattern;
-        return q;
-    }
-    bool KeepsLength(std::size_t length) const {
-        return length >= static_cast<std::size_t>(minLength) &&
-               length <= static_cast<std::size_t>(maxLength);
-    }
     std::string LengthsAllowed() const {
-        return "--min and --max allow " + to_string(minLength) + " to " + to_string(maxLength);
+        return "--min and --max allow " + to_string(query.lengths.min) + " to " +
+               to_string(query.lengths.max);
     }
 };
 
@@ -87,61 +68,65 @@ struct SpellAsked {
 // character that its runs cover besides); without a pattern, the pool's length is the only one
 // --all can find.
 void CheckAll(const SpellAsked& s) {
-    if (s.pattern) {
-        const CrosswordPattern pattern = CrosswordPattern::Compile(*s.pattern);
+    const std::string& pool = s.query.pool;
+    if (s.query.pattern) {
+        const CrosswordPattern pattern = CrosswordPattern::Compile(*s.query.pattern);
         const std::size_t free = pattern.FreeSquares();
-        if (pattern.HasRun() ? s.pool.size() >= free : s.pool.size() == free) return;
+        if (pattern.HasRun() ? pool.size() >= free : pool.size() == free) return;
         // Patterns of letters and "?" alone say so in the words they are written in.
-        const bool plain = s.pattern->find_first_of("[@#") == std::string::npos;
+        const bool plain = s.query.pattern->find_first_of("[@#") == std::string::npos;
         throw UsageError{"--all with --pattern needs " +
                          std::string(pattern.HasRun() ? "at least " : "") +
                          "as many characters in POOL as " +
                          (plain ? "? in PATTERN" : "free squares in PATTERN") + ", not " +
-                         to_string(s.pool.size()) + " and " + to_string(free)};
+                         to_string(pool.size()) + " and " + to_string(free)};
     }
-    if (s.KeepsLength(s.pool.size())) return;
-    throw UsageError{"--all finds words as long as POOL, " + Characters(s.pool.size()) + "; " +
+    if (s.query.lengths.Keeps(pool.size())) return;
+    throw UsageError{"--all finds words as long as POOL, " + Characters(pool.size()) + "; " +
                      s.LengthsAllowed()};
 }
 
 // The pattern must be able to match a length that --min and --max allow.
 void CheckPatternLength(const SpellAsked& s, const std::string& typed) {
-    const CrosswordPattern pattern = CompiledPattern("--pattern", typed, *s.pattern);
+    const CrosswordPattern pattern = CompiledPattern("--pattern", typed, *s.query.pattern);
     const std::size_t squares = pattern.MinLength();
-    if (pattern.HasRun() && squares <= static_cast<std::size_t>(s.maxLength)) return;
-    if (!pattern.HasRun() && s.KeepsLength(squares)) return;
+    if (pattern.HasRun() && squares <= s.query.lengths.max) return;
+    if (!pattern.HasRun() && s.query.lengths.Keeps(squares)) return;
     throw UsageError{"--pattern " + typed + (pattern.HasRun() ? " needs " : " has ") +
                      Characters(squares) + (pattern.HasRun() ? " or more; " : "; ") +
                      s.LengthsAllowed()};
 }
 
 SpellAsked CheckedSpell(const Request& r, TerminalEncoding encoding) {
-    SpellAsked s{.pool = FieldText(r.arguments[0], encoding),
-                 .contains = FieldText(r.contains.value_or(""), encoding),
-                 .blanks = r.blanks,
-                 .all = r.all,
-                 .count = r.count,
-                 .minLength = r.minLength.value_or(kSpellDefaultMinLength),
-                 .maxLength = r.maxLength.value_or(kSpellDefaultMaxLength)};
-    if (s.pool.empty()) throw UsageError{"spell needs at least one character"};
-    if (s.pool.size() > kSpellTextLimit) {
+    const int minLength = r.minLength.value_or(kSpellDefaultMinLength);
+    const int maxLength = r.maxLength.value_or(kSpellDefaultMaxLength);
+    SpellAsked s{.query = {.pool = FieldText(r.arguments[0], encoding),
+                           .blanks = r.blanks,
+                           .all = r.all,
+                           .contains = FieldText(r.contains.value_or(""), encoding),
+                           .lengths = {static_cast<std::size_t>(minLength),
+                                       static_cast<std::size_t>(maxLength)},
+                           .pattern = std::nullopt},
+                 .count = r.count};
+    const std::string& pool = s.query.pool;
+    if (pool.empty()) throw UsageError{"spell needs at least one character"};
+    if (pool.size() > kSpellTextLimit) {
         throw UsageError{"spell takes at most " + to_string(kSpellTextLimit) +
-                         " characters in POOL, not " + to_string(s.pool.size())};
+                         " characters in POOL, not " + to_string(pool.size())};
     }
-    CheckLengths(s.minLength, s.maxLength);
+    CheckLengths(minLength, maxLength);
     if (r.pattern) {
-        s.pattern = FieldText(*r.pattern, encoding);
+        s.query.pattern = FieldText(*r.pattern, encoding);
         CheckPatternLength(s, *r.pattern);
     }
-    if (s.all) CheckAll(s);
+    if (s.query.all) CheckAll(s);
     return s;
 }
 
 // --- match -------------------------------------------------------------------------------------
 
 struct MatchAsked {
-    CrosswordPattern pattern;
-    LengthRange lengths;
+    MatchQuery query;
     bool count = false;
 };
 
@@ -151,60 +136,50 @@ MatchAsked CheckedMatch(const Request& r, TerminalEncoding encoding) {
     const int minLength = r.minLength.value_or(1);
     const int maxLength = r.maxLength.value_or(static_cast<int>(kSpellTextLimit));
     CheckLengths(minLength, maxLength);
-    MatchAsked m{.pattern = CompiledPattern("match", typed, FieldText(typed, encoding)),
-                 .lengths = {.min = static_cast<std::size_t>(minLength),
-                             .max = r.maxLength ? static_cast<std::size_t>(*r.maxLength)
-                                                : LengthRange().max},
+    MatchAsked m{.query = {.pattern = FieldText(typed, encoding),
+                           .lengths = {.min = static_cast<std::size_t>(minLength),
+                                       .max = r.maxLength ? static_cast<std::size_t>(*r.maxLength)
+                                                          : LengthRange().max}},
                  .count = r.count};
+    (void)CompiledPattern("match", typed,
+                          m.query.pattern);  // bad use is told before the list is read
     return m;
 }
 
 // --- phrase ------------------------------------------------------------------------------------
 
 struct PhraseAsked {
-    std::string letters;
-    std::string contains;
+    PhraseQuery query;
     // --contains as typed, word by word, for messages: one for one with the words of `contains`,
     // since neither the terminal's encoding nor the upper case makes or takes a blank.
     std::vector<std::string> typedWords;
-    int maxWords = kPhraseDefaultMaxWords;
-    int minLength = kPhraseDefaultMinLength;
-    std::optional<std::uint64_t> limit;
-
-    PhraseQuery Query() const {
-        return {.letters = letters,
-                .maxWords = maxWords,
-                .minLength = minLength,
-                .contains = contains,
-                .limit = limit};
-    }
 };
 
 // The words --contains names must fit the anagrams the other options allow.
 void CheckContained(const PhraseAsked& p) {
-    const std::vector<std::string_view> words = ContainedWords(p.contains);
-    if (words.size() > static_cast<std::size_t>(p.maxWords)) {
+    const std::vector<std::string_view> words = ContainedWords(p.query.contains);
+    if (words.size() > static_cast<std::size_t>(p.query.maxWords)) {
         throw UsageError{"--contains names " + to_string(words.size()) +
-                         " words; --max-words allows " + to_string(p.maxWords)};
+                         " words; --max-words allows " + to_string(p.query.maxWords)};
     }
     for (std::size_t i = 0; i < words.size(); ++i) {
-        if (PhraseLetterCount(words[i]) >= static_cast<std::size_t>(p.minLength)) continue;
+        if (PhraseLetterCount(words[i]) >= static_cast<std::size_t>(p.query.minLength)) continue;
         throw UsageError{"--contains " + p.typedWords[i] + " has fewer letters than --min-length " +
-                         to_string(p.minLength)};
+                         to_string(p.query.minLength)};
     }
 }
 
 PhraseAsked CheckedPhrase(const Request& r, TerminalEncoding encoding) {
-    PhraseAsked p{.letters = FieldText(r.arguments[0], encoding),
-                  .contains = FieldText(r.contains.value_or(""), encoding),
-                  .typedWords = {},
-                  .maxWords = r.maxWords.value_or(kPhraseDefaultMaxWords),
-                  .minLength = r.minWordLength.value_or(kPhraseDefaultMinLength),
-                  .limit = r.limit};
+    PhraseAsked p{.query = {.letters = FieldText(r.arguments[0], encoding),
+                            .maxWords = r.maxWords.value_or(kPhraseDefaultMaxWords),
+                            .minLength = r.minWordLength.value_or(kPhraseDefaultMinLength),
+                            .contains = FieldText(r.contains.value_or(""), encoding),
+                            .limit = r.limit},
+                  .typedWords = {}};
     const std::string typedContains = r.contains.value_or("");
     for (const std::string_view typed : ContainedWords(typedContains))
         p.typedWords.emplace_back(typed);
-    const std::size_t letters = PhraseLetterCount(p.letters);
+    const std::size_t letters = PhraseLetterCount(p.query.letters);
     if (letters == 0) throw UsageError{"phrase needs at least one letter"};
     if (letters > kPhraseLetterLimit) {
         throw UsageError{"phrase takes at most " + to_string(kPhraseLetterLimit) +
@@ -216,7 +191,7 @@ PhraseAsked CheckedPhrase(const Request& r, TerminalEncoding encoding) {
 
 // Each word that --contains names must be in the word list; the engine would find nothing.
 void RefuseUnknownWords(const WordIndex& index, const PhraseAsked& p) {
-    const std::vector<std::string_view> words = ContainedWords(p.contains);
+    const std::vector<std::string_view> words = ContainedWords(p.query.contains);
     for (std::size_t i = 0; i < words.size(); ++i) {
         if (index.Rank(words[i])) continue;
         throw UsageError{"--contains " + p.typedWords[i] + ": no such word in the word list"};
@@ -238,21 +213,19 @@ std::string HooksLine(std::string_view side, std::string_view characters) {
 Job SpellJob(const Request& r, TerminalEncoding encoding) {
     return [s = CheckedSpell(r, encoding)](Session& session, Output& out) {
         const WordIndex& index = session.Index();
-        const SpellQuery query = s.Query();
-        if (s.count) return out.Line(to_string(CountSpelled(index, query)));
-        Spell(index, query, [&out](const SpelledWord& found) { out.Line(found.shown); });
+        if (s.count) return out.Line(to_string(CountSpelled(index, s.query)));
+        Spell(index, s.query, [&out](const SpelledWord& found) { out.Line(found.shown); });
     };
 }
 
 Job MatchJob(const Request& r, TerminalEncoding encoding) {
     return [m = CheckedMatch(r, encoding)](Session& session, Output& out) {
         const WordIndex& index = session.Index();
-        if (m.count) return out.Line(to_string(CountMatches(index, m.pattern, m.lengths)));
-        const std::size_t found =
-            MatchWords(index, m.pattern, m.lengths, [&out](const MatchedWord& w) {
-                out.Line(w.word);
-                return true;
-            });
+        if (m.count) return out.Line(to_string(CountMatches(index, m.query)));
+        const std::size_t found = MatchWords(index, m.query, [&out](const MatchedWord& w) {
+            out.Line(w.word);
+            return true;
+        });
         out.Line(WordsFoundTotal(found));
     };
 }
@@ -267,18 +240,19 @@ Job PhraseJob(const Request& r, TerminalEncoding encoding) {
         // take the progress line's place, which the next count draws again below them.
         ProgressLine progress(STDERR_FILENO);
         const bool sameTerminal = ::isatty(STDOUT_FILENO) == 1;
-        const auto sink = [&](std::span<const std::string_view> anagram) {
+        const auto sink = [&](const PhraseAnagram& anagram) {
             if (sameTerminal) progress.Clear();
-            for (std::size_t i = 0; i < anagram.size(); ++i) {
+            for (std::size_t i = 0; i < anagram.words.size(); ++i) {
                 if (i > 0) out.Write(" ");
-                out.Write(anagram[i]);
+                out.Write(anagram.words[i]);
             }
             out.Line("");
             return true;
         };
-        FindPhraseAnagrams(index, p.Query(), sink, [&progress](const PhraseProgress& done) {
+        FindPhraseAnagrams(index, p.query, sink, [&progress](const PhraseProgress& done) {
             progress.Show(to_string(done.wordsTried) + " words tried, " + to_string(done.anagrams) +
                           " anagrams so far");
+            return true;
         });
     };
 }

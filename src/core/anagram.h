@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "dictionary.h"
+#include "rank_scratch.h"
 #include "word_index.h"
 #include "wordlist.h"
 

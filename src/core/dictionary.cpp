@@ -1,8 +1,8 @@
-// The twelve word lists, the loading of the dictionary, its exchange with the clipboard and its
-// load from a file.
+// The twelve word lists and the loads of the dictionary.
 #include "dictionary.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,10 +16,14 @@ std::string WordsEntered(const WordList& dictionary) {
     return std::to_string(dictionary.Count()) + " words were entered";
 }
 
-WordList& WordListSet::operator[](int slot) const {
+const WordList& WordListSet::operator[](int slot) const {
     if (!Exists(slot))
         throw std::logic_error("Word list " + std::to_string(slot) + " does not exist");
     return *lists_[slot];
+}
+
+WordList& WordListSet::operator[](int slot) {
+    return const_cast<WordList&>(std::as_const(*this)[slot]);
 }
 
 void CreateWordLists(WordListSet& lists) {
@@ -38,12 +42,6 @@ void FreeWordLists(WordListSet& lists) noexcept {
     lists.lists_[WordListSet::kDictionary].reset();
 }
 
-std::string_view BuiltInWordsText(const ResourceLookup& resources) {
-    const auto block = resources.FindBlock(kWordListBlock, kWordListKind);
-    if (!block) throw ResourceError("Resource " + std::string(kWordListBlock) + " not found");
-    return {block->data(), block->size()};
-}
-
 void LoadBuiltInWords(WordList& dictionary, const ResourceLookup& resources) {
     ReplaceWords(dictionary, BuiltInWordsText(resources));
 }
@@ -59,20 +57,6 @@ void ReplaceWords(WordList& dictionary, std::string_view text) {
     words.SetDuplicates(dictionary.DuplicatesPolicy());
     words.Assign(UpperCaseSortedLines(text), true);
     dictionary = std::move(words);
-}
-
-std::string SaveDictionary(const WordList& dictionary, Clipboard& clipboard) {
-    clipboard.SetText(dictionary.Text());
-    return "Dictionary was saved into the clipboard";
-}
-
-std::optional<std::string> LoadDictionary(WordList& dictionary, Clipboard& clipboard) {
-    if (!clipboard.HasText()) return std::nullopt;
-    // The text is taken before the dictionary is touched at all, so a clipboard that cannot be
-    // opened leaves every item, their order and the Sorted flag as they were.
-    const std::string text = clipboard.GetText();
-    ReplaceWords(dictionary, text);
-    return WordsEntered(dictionary);
 }
 
 std::string LoadDictionaryFile(WordList& dictionary, const std::string& path) {

@@ -1,8 +1,10 @@
 // Hooks: the characters that, put before or after a word, make another dictionary word.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "word_index.h"
 
@@ -14,6 +16,9 @@ struct Hooks {
     std::string before;
     // The same for the word followed by c.
     std::string after;
+    // The ranks of the words they make, one for one with the characters.
+    std::vector<std::uint32_t> beforeRanks;
+    std::vector<std::uint32_t> afterRanks;
 };
 
 // The hooks of `word` (single-byte, upper-cased as the dictionary is), which need not be a

@@ -16,43 +16,38 @@ bool PlainCapitals(std::string_view word) {
 }
 
 // The built-in words one after the other, each with its level: the lines of the prepared text,
-// upper case, in word order, each ended by CR LF.
+// upper case, in word order.
 class BuiltInWalk {
   public:
-    BuiltInWalk()
-        : at_(PreparedBuiltInWords().text.data()),
-          end_(at_ + PreparedBuiltInWords().text.size()),
-          levels_(BuiltInLevels()) {
-        Read();
-    }
-    bool Done() const { return done_; }
-    std::string_view Word() const { return word_; }
+    BuiltInWalk() : lines_(PreparedBuiltInWords().text), levels_(BuiltInLevels()) {}
+    bool Done() const { return lines_.Done() || rank_ >= levels_.size(); }
+    std::string_view Word() const { return lines_.Line(); }
     std::uint8_t Level() const { return levels_[rank_]; }
     void Next() {
+        lines_.Next();
         ++rank_;
-        Read();
     }
 
   private:
-    void Read() {
-        if (at_ >= end_ || rank_ >= levels_.size()) {
-            done_ = true;
-            return;
-        }
-        const char* const stop = NextByte(at_, end_, '\r');
-        word_ = std::string_view(at_, static_cast<std::size_t>(stop - at_));
-        at_ = stop == end_ ? end_ : stop + 2;  // past the CR LF
-    }
-
-    const char* at_;
-    const char* end_;
+    LineCursor lines_;
     std::span<const std::uint8_t> levels_;
-    std::string_view word_;
     std::size_t rank_ = 0;
-    bool done_ = false;
 };
 
 }  // namespace
+
+std::string LevelsNamed() {
+    std::string named;
+    for (std::size_t i = 0; i < kLevels.size(); ++i) {
+        if (i > 0) named += i + 1 < kLevels.size() ? ", " : " and ";
+        named += std::to_string(kLevels[i]);
+    }
+    return named;
+}
+
+std::string LevelText(std::uint8_t level) {
+    return level == kNoLevel ? std::string("-") : std::to_string(level);
+}
 
 std::vector<std::uint8_t> BuiltInLevelsOf(std::span<const std::string_view> words) {
     std::vector<std::uint8_t> levels(words.size(), kNoLevel);

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -19,6 +21,25 @@ constexpr bool IsLevel(long long n) {
     for (const std::uint8_t level : kLevels)
         if (n == level) return true;
     return false;
+}
+
+// Where `level`, one of kLevels, stands among them: 0 for the commonest.
+constexpr std::size_t LevelSlot(std::uint8_t level) {
+    std::size_t slot = 0;
+    while (slot < kLevels.size() && kLevels[slot] != level)
+        ++slot;
+    return slot;
+}
+
+// The levels as a text says them: "10, 20, 35, 40 and 50".
+std::string LevelsNamed();
+
+// A level as the program writes it: its number, or "-" for none.
+std::string LevelText(std::uint8_t level);
+
+// A level's place in the order of commonness, for sorting: none comes after every level.
+constexpr int LevelOrder(std::uint8_t level) {
+    return level == kNoLevel ? 256 : level;
 }
 
 // Whether a word of `level` is kept when only those of `highest` or below are asked for: a word

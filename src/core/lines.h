@@ -16,28 +16,57 @@ inline const char* NextByte(const char* from, const char* end, char byte) {
     return at != nullptr ? static_cast<const char*>(at) : end;
 }
 
-// Calls `line` for each line of `text`: CR LF, a lone CR and a lone LF each end a line, so LF CR
-// ends a line and then an empty one; a break at the very end makes no empty last line. A `line`
-// that returns a bool stops the walk by returning false.
-template <typename LineFn>
-void ForEachLine(std::string_view text, LineFn&& line) {
+// The lines of a text one at a time: CR LF, a lone CR and a lone LF each end a line, so LF CR ends
+// a line and then an empty one; a break at the very end makes no empty last line. For walks that
+// go at their own pace (beside another list); ForEachLine is the same walk for the rest.
+class LineCursor {
+  public:
+    explicit LineCursor(std::string_view text)
+        : start_(text.data()), end_(text.data() + text.size()) {
+        Read();
+    }
+    bool Done() const { return done_; }
+    // The line it is at, without its line end; valid while the text is.
+    std::string_view Line() const { return line_; }
+    void Next() {
+        start_ = next_;
+        Read();
+    }
+
+  private:
     // The line ends are found by memchr, many bytes at a step: the next LF, kept until the walk
     // has passed it, and a CR before it. No byte is looked at twice, however the lines end.
-    const char* const end = text.data() + text.size();
-    const char* start = text.data();
-    const char* lf = nullptr;  // the next LF, or `end`, once looked for
-    while (start < end) {
-        if (lf == nullptr || lf < start) lf = NextByte(start, end, '\n');
-        const char* stop = NextByte(start, lf, '\r');
-        const std::string_view found(start, static_cast<std::size_t>(stop - start));
-        if constexpr (std::is_same_v<std::invoke_result_t<LineFn&, std::string_view>, bool>) {
-            if (!line(found)) return;
-        } else {
-            line(found);
+    void Read() {
+        if (start_ >= end_) {
+            done_ = true;
+            return;
         }
-        if (stop < end && *stop == '\r') ++stop;
-        if (stop < end && *stop == '\n') ++stop;
-        start = stop;
+        if (lf_ == nullptr || lf_ < start_) lf_ = NextByte(start_, end_, '\n');
+        const char* stop = NextByte(start_, lf_, '\r');
+        line_ = std::string_view(start_, static_cast<std::size_t>(stop - start_));
+        if (stop < end_ && *stop == '\r') ++stop;
+        if (stop < end_ && *stop == '\n') ++stop;
+        next_ = stop;
+    }
+
+    const char* start_;
+    const char* end_;
+    const char* lf_ = nullptr;  // the next LF, or `end_`, once looked for
+    const char* next_ = nullptr;
+    std::string_view line_;
+    bool done_ = false;
+};
+
+// Calls `line` for each line of `text`, as LineCursor walks them. A `line` that returns a bool
+// stops the walk by returning false.
+template <typename LineFn>
+void ForEachLine(std::string_view text, LineFn&& line) {
+    for (LineCursor at(text); !at.Done(); at.Next()) {
+        if constexpr (std::is_same_v<std::invoke_result_t<LineFn&, std::string_view>, bool>) {
+            if (!line(at.Line())) return;
+        } else {
+            line(at.Line());
+        }
     }
 }
 

@@ -10,9 +10,6 @@
 namespace quorvel {
 namespace {
 
-unsigned char Code(char c) {
-    return static_cast<unsigned char>(c);
-}
 
 bool StandsForItself(unsigned char c) {
     return IsLatin1Letter(c) || (c >= '0' && c <= '9') || c == '\'' || c == '-';
@@ -363,6 +360,14 @@ std::size_t CountMatches(const WordIndex& index, const CrosswordPattern& pattern
             ++count;
     }
     return count;
+}
+
+std::size_t MatchWords(const WordIndex& index, const MatchQuery& query, const MatchSink& sink) {
+    return MatchWords(index, CrosswordPattern::Compile(query.pattern), query.lengths, sink);
+}
+
+std::size_t CountMatches(const WordIndex& index, const MatchQuery& query) {
+    return CountMatches(index, CrosswordPattern::Compile(query.pattern), query.lengths);
 }
 
 }  // namespace quorvel

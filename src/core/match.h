@@ -118,10 +118,11 @@ class CrosswordPattern {
     std::vector<Anchored> anchored_;  // the fixed ones first
 };
 
-// The word lengths a search keeps, both included.
-struct LengthRange {
-    std::size_t min = 0;
-    std::size_t max = std::numeric_limits<std::size_t>::max();
+// What to look for: a crossword pattern, as typed text (upper-cased by the caller), and the word
+// lengths kept.
+struct MatchQuery {
+    std::string pattern;
+    LengthRange lengths;
 };
 
 // One word found: its text (valid as long as the index) and its rank in the index.
@@ -142,5 +143,9 @@ std::size_t MatchWords(const WordIndex& index, const CrosswordPattern& pattern, 
 // How many words MatchWords would give to a sink that never stops it.
 std::size_t CountMatches(const WordIndex& index, const CrosswordPattern& pattern,
                          LengthRange lengths);
+
+// The same for a query, its pattern compiled first (PatternError for a malformed one).
+std::size_t MatchWords(const WordIndex& index, const MatchQuery& query, const MatchSink& sink);
+std::size_t CountMatches(const WordIndex& index, const MatchQuery& query);
 
 }  // namespace quorvel

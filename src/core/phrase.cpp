@@ -6,7 +6,7 @@
 // words hold them), and each step takes a group that holds the first letter left, since some word
 // must cover it; groups are ordered by that first letter, so those come first in the list of groups
 // that still fit, a list each step narrows for the next. The last word is looked up by its letters
-// in a hash table. Letter counts are packed into 64-bit words, a field per letter with a guard bit
+// in a hash table. Letter counts are packed into 64-bit lanes, a field per letter with a guard bit
 // above it, so that "do these letters fit" is a subtraction and a mask.
 #include "phrase.h"
 
@@ -21,10 +21,6 @@
 
 namespace quorvel {
 namespace {
-
-unsigned char Code(char c) {
-    return static_cast<unsigned char>(c);
-}
 
 // The letters of a text, by code.
 struct Letters {
@@ -106,13 +102,13 @@ bool FitsLeft(const WordIndex::SameLength& same, std::size_t i, const Left& left
     const std::string_view word = same.Text(i);
     if ((same.letterSets[i] & letter_set::kNotLetter) != 0 && !IsPhraseWord(word)) return false;
     bool fits = true;
-    std::uint32_t letters = 0;
+    std::uint32_t letterCount = 0;
     for (const char c : word) {
         if (!IsLatin1Letter(c)) continue;
-        ++letters;
+        ++letterCount;
         fits = fits && ++used[Code(c)] <= left.letters.counts[Code(c)];
     }
-    fits = fits && letters >= left.shortest;
+    fits = fits && letterCount >= left.shortest;
     if (fits) {
         for (const unsigned char c : codes)
             into.push_back(static_cast<std::uint8_t>(used[c]));
@@ -145,7 +141,10 @@ void OrderSlots(Candidates& found) {
     found = std::move(sorted);
 }
 
-Candidates FindCandidates(const WordIndex& index, const Letters& letters, std::uint32_t shortest) {
+// The candidates, unless `progress` stops the walk over the dictionary (a big one takes a while).
+std::optional<Candidates> FindCandidates(const WordIndex& index, const Letters& letters,
+                                         std::uint32_t shortest,
+                                         const PhraseProgressSink& progress) {
     Candidates found;
     std::string twice;  // each letter as often as it is left, but twice at most: the letter set
     for (int c = 0; c < 256; ++c) {
@@ -157,11 +156,15 @@ Candidates FindCandidates(const WordIndex& index, const Letters& letters, std::u
     // Characters that are no letters are passed over: they rule no word out.
     const Left left{letters, LetterSetOf(twice) | letter_set::kNotLetter, shortest};
     std::array<std::uint32_t, 256> used{};
+    std::uint64_t looked = 0;
     for (const WordIndex::SameLength& same : index.Lengths()) {
         if (same.length < shortest) continue;
         for (std::size_t i = 0; i < same.Count(); ++i) {
             if (FitsLeft(same, i, left, found.codes, used, found.counts))
                 found.ranks.push_back(same.ranks[i]);
+            if (++looked % kPhraseProgressStep == 0 && progress &&
+                !progress({.wordsLooked = looked}))
+                return std::nullopt;
         }
     }
     OrderSlots(found);
@@ -170,18 +173,18 @@ Candidates FindCandidates(const WordIndex& index, const Letters& letters, std::u
 
 // --- Groups of words with the same letters -----------------------------------------------------
 
-// Group g holds the words words[first[g]] to words[first[g + 1] - 1], in word order, whose counts
+// Group g holds the words ranks[first[g]] to ranks[first[g + 1] - 1], in word order, whose counts
 // per slot are counts[g * slots...]. Groups are ordered by their first slot (`lowest`), then
 // longest first: the order in which the search takes them.
 struct Groups {
     std::size_t slots = 0;
     std::vector<std::uint8_t> counts;
-    std::vector<std::uint32_t> letters;
+    std::vector<std::uint32_t> letterCount;  // per group
     std::vector<std::uint32_t> lowest;
     std::vector<std::uint32_t> first{0};
-    std::vector<std::uint32_t> words;
+    std::vector<std::uint32_t> ranks;
 
-    std::size_t Count() const { return letters.size(); }
+    std::size_t Count() const { return letterCount.size(); }
     const std::uint8_t* CountsOf(std::size_t g) const { return counts.data() + g * slots; }
 };
 
@@ -194,10 +197,10 @@ Groups GroupCandidates(const Candidates& found) {
     const std::size_t slots = found.Slots();
     const std::size_t count = found.ranks.size();
     std::vector<std::uint32_t> lowest(count);
-    std::vector<std::uint32_t> letters(count);
+    std::vector<std::uint32_t> letterCount(count);
     for (std::size_t w = 0; w < count; ++w) {
         lowest[w] = LowestSlot(found.CountsOf(w), slots);
-        letters[w] = std::accumulate(found.CountsOf(w), found.CountsOf(w) + slots, 0u);
+        letterCount[w] = std::accumulate(found.CountsOf(w), found.CountsOf(w) + slots, 0u);
     }
     const auto sameLetters = [&](std::uint32_t a, std::uint32_t b) {
         return std::equal(found.CountsOf(a), found.CountsOf(a) + slots, found.CountsOf(b));
@@ -206,7 +209,7 @@ Groups GroupCandidates(const Candidates& found) {
     std::iota(order.begin(), order.end(), 0);
     std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
         if (lowest[a] != lowest[b]) return lowest[a] < lowest[b];
-        if (letters[a] != letters[b]) return letters[a] > letters[b];
+        if (letterCount[a] != letterCount[b]) return letterCount[a] > letterCount[b];
         const int c = std::memcmp(found.CountsOf(a), found.CountsOf(b), slots);
         return c != 0 ? c < 0 : found.ranks[a] < found.ranks[b];
     });
@@ -217,10 +220,10 @@ Groups GroupCandidates(const Candidates& found) {
         if (k == 0 || !sameLetters(order[k - 1], w)) {
             if (k > 0) groups.first.push_back(static_cast<std::uint32_t>(k));
             groups.counts.insert(groups.counts.end(), found.CountsOf(w), found.CountsOf(w) + slots);
-            groups.letters.push_back(letters[w]);
+            groups.letterCount.push_back(letterCount[w]);
             groups.lowest.push_back(lowest[w]);
         }
-        groups.words.push_back(found.ranks[w]);
+        groups.ranks.push_back(found.ranks[w]);
     }
     if (count > 0) groups.first.push_back(static_cast<std::uint32_t>(count));
     return groups;
@@ -241,12 +244,13 @@ class Emitter {
           progress_(progress) {}
 
     // Counts the words of group `g`, tried at some place of an anagram, and tells the progress
-    // sink at every step.
-    void Tried(std::uint32_t g) {
+    // sink at every step. False once it says stop.
+    bool Tried(std::uint32_t g) {
         tried_ += groups_.first[g + 1] - groups_.first[g];
-        if (!progress_ || tried_ < nextProgress_) return;
+        if (!progress_ || tried_ < nextProgress_) return true;
         nextProgress_ = tried_ + kPhraseProgressStep;
-        progress_({tried_, outcome.anagrams});
+        outcome.stopped = !progress_({.wordsTried = tried_, .anagrams = outcome.anagrams});
+        return !outcome.stopped;
     }
 
     // Every anagram that the groups `chosen` (in search order) make: a group chosen k times gives
@@ -267,7 +271,7 @@ class Emitter {
         // The same group again goes on from the word taken last, so each multiset comes once.
         std::uint32_t word = at > 0 && chosen[at - 1] == g ? from : groups_.first[g];
         for (; word < groups_.first[g + 1]; ++word) {
-            picked_[at] = groups_.words[word];
+            picked_[at] = groups_.ranks[word];
             if (!Expand(chosen, at + 1, word)) return false;
         }
         return true;
@@ -281,7 +285,7 @@ class Emitter {
         for (const std::uint32_t rank : ranks_)
             words_.push_back(index_.Word(rank));
         ++outcome.anagrams;
-        const bool more = sink_(words_) && (!limit_ || outcome.anagrams < *limit_);
+        const bool more = sink_({ranks_, words_}) && (!limit_ || outcome.anagrams < *limit_);
         outcome.stopped = !more;
         return more;
     }
@@ -301,14 +305,14 @@ class Emitter {
 
 // --- The search --------------------------------------------------------------------------------
 
-// Where each slot's count sits in the packed 64-bit words: slot s in word word[s] from bit
-// shift[s], as wide as its count needs plus the guard bit above it. A field never straddles words.
+// Where each slot's count sits in the packed 64-bit lanes: slot s in lane lane[s] from bit
+// shift[s], as wide as its count needs plus the guard bit above it. A field never straddles lanes.
 struct Layout {
-    std::size_t words = 0;
-    std::vector<std::uint32_t> word;
+    std::size_t lanes = 0;
+    std::vector<std::uint32_t> lane;
     std::vector<std::uint32_t> shift;
-    std::vector<std::uint64_t> guards;     // per word
-    std::vector<std::uint32_t> slotAtBit;  // word * 64 + bit: the slot whose field holds the bit
+    std::vector<std::uint64_t> guards;     // per lane
+    std::vector<std::uint32_t> slotAtBit;  // lane * 64 + bit: the slot whose field holds the bit
 };
 
 Layout LayOut(const std::vector<std::uint32_t>& totals) {
@@ -317,23 +321,23 @@ Layout LayOut(const std::vector<std::uint32_t>& totals) {
     for (std::size_t s = 0; s < totals.size(); ++s) {
         const auto width = static_cast<std::uint32_t>(std::bit_width(totals[s]) + 1);
         if (bit + width > 64) {
-            ++layout.words;
+            ++layout.lanes;
             bit = 0;
             layout.guards.push_back(0);
-            layout.slotAtBit.resize(layout.words * 64, 0);
+            layout.slotAtBit.resize(layout.lanes * 64, 0);
         }
-        const auto word = static_cast<std::uint32_t>(layout.words - 1);
-        layout.word.push_back(word);
+        const auto lane = static_cast<std::uint32_t>(layout.lanes - 1);
+        layout.lane.push_back(lane);
         layout.shift.push_back(bit);
         layout.guards.back() |= std::uint64_t{1} << (bit + width - 1);
         for (std::uint32_t b = bit; b < bit + width; ++b)
-            layout.slotAtBit[word * 64 + b] = static_cast<std::uint32_t>(s);
+            layout.slotAtBit[lane * 64 + b] = static_cast<std::uint32_t>(s);
         bit += width;
     }
     return layout;
 }
 
-// The search over letter counts packed into W words.
+// The search over letter counts packed into W lanes.
 template <std::size_t W>
 class Search {
   public:
@@ -354,14 +358,14 @@ class Search {
         FillTable();
     }
 
-    // Every anagram of `totals` (a count per slot, `letters` in all).
-    bool Run(const std::vector<std::uint32_t>& totals, std::uint32_t letters) {
+    // Every anagram of `totals` (a count per slot, `letterCount` in all).
+    bool Run(const std::vector<std::uint32_t>& totals, std::uint32_t letterCount) {
         std::vector<std::uint8_t> counts(totals.begin(), totals.end());
         const Packed left = Plus(Pack(counts.data()), guards_);
         if (maxWords_ == 1) return LastWord(left, 0, 0);
         lists_[0].resize(groups_.Count());
         std::iota(lists_[0].begin(), lists_[0].end(), 0);
-        return Step(left, letters, 0, lists_[0]);
+        return Step(left, letterCount, 0, lists_[0]);
     }
 
   private:
@@ -370,7 +374,7 @@ class Search {
     Packed Pack(const std::uint8_t* counts) const {
         Packed packed{};
         for (std::size_t s = 0; s < groups_.slots; ++s)
-            packed[layout_.word[s]] |= std::uint64_t{counts[s]} << layout_.shift[s];
+            packed[layout_.lane[s]] |= std::uint64_t{counts[s]} << layout_.shift[s];
         return packed;
     }
     static Packed Plus(Packed a, const Packed& b) {
@@ -433,15 +437,15 @@ class Search {
     // `list`: the groups at or after the last one chosen that fit `left`, in search order. The next
     // word must hold the first letter left, so it is among those at the front whose first letter
     // that is.
-    bool Step(const Packed& left, std::uint32_t letters, std::size_t depth,
+    bool Step(const Packed& left, std::uint32_t letterCount, std::size_t depth,
               std::span<const std::uint32_t> list) {
         const std::size_t wordsLeft = maxWords_ - depth;
         const std::uint32_t first = FirstSlot(left);
         for (std::size_t k = 0; k < list.size() && groups_.lowest[list[k]] == first; ++k) {
             const std::uint32_t g = list[k];
-            emitter_.Tried(g);
+            if (!emitter_.Tried(g)) return false;
             const Packed next = Minus(left, take_[g]);
-            const std::uint32_t rest = letters - groups_.letters[g];
+            const std::uint32_t rest = letterCount - groups_.letterCount[g];
             chosen_[depth] = g;
             bool more = true;
             if (rest == 0) {
@@ -458,7 +462,7 @@ class Search {
 
     // Goes on with the groups of `list` that fit `left`, unless the words left cannot hold so many
     // letters.
-    bool Narrow(const Packed& left, std::uint32_t letters, std::size_t depth,
+    bool Narrow(const Packed& left, std::uint32_t letterCount, std::size_t depth,
                 std::span<const std::uint32_t> list) {
         std::vector<std::uint32_t>& narrowed = lists_[depth];
         narrowed.clear();
@@ -466,10 +470,10 @@ class Search {
         for (const std::uint32_t g : list) {
             if (!Fits(left, take_[g])) continue;
             narrowed.push_back(g);
-            longest = std::max(longest, groups_.letters[g]);
+            longest = std::max(longest, groups_.letterCount[g]);
         }
-        if (letters > (maxWords_ - depth) * longest) return true;
-        return Step(left, letters, depth, narrowed);
+        if (letterCount > (maxWords_ - depth) * longest) return true;
+        return Step(left, letterCount, depth, narrowed);
     }
 
     const Groups& groups_;
@@ -487,24 +491,24 @@ class Search {
 
 template <std::size_t W>
 void RunSearch(const Groups& groups, const Candidates& found, const Layout& layout,
-               Emitter& emitter, std::size_t maxWords, std::uint32_t letters) {
-    Search<W>(groups, layout, emitter, maxWords).Run(found.totals, letters);
+               Emitter& emitter, std::size_t maxWords, std::uint32_t letterCount) {
+    Search<W>(groups, layout, emitter, maxWords).Run(found.totals, letterCount);
 }
 
-// Searches with the packed words that `layout` needs.
+// Searches with the packed lanes that `layout` needs.
 void SearchGroups(const Groups& groups, const Candidates& found, Emitter& emitter,
-                  std::size_t maxWords, std::uint32_t letters) {
+                  std::size_t maxWords, std::uint32_t letterCount) {
     const Layout layout = LayOut(found.totals);
-    if (layout.words <= 1) {
-        RunSearch<1>(groups, found, layout, emitter, maxWords, letters);
-    } else if (layout.words <= 2) {
-        RunSearch<2>(groups, found, layout, emitter, maxWords, letters);
-    } else if (layout.words <= 4) {
-        RunSearch<4>(groups, found, layout, emitter, maxWords, letters);
-    } else if (layout.words <= 8) {
-        RunSearch<8>(groups, found, layout, emitter, maxWords, letters);
+    if (layout.lanes <= 1) {
+        RunSearch<1>(groups, found, layout, emitter, maxWords, letterCount);
+    } else if (layout.lanes <= 2) {
+        RunSearch<2>(groups, found, layout, emitter, maxWords, letterCount);
+    } else if (layout.lanes <= 4) {
+        RunSearch<4>(groups, found, layout, emitter, maxWords, letterCount);
+    } else if (layout.lanes <= 8) {
+        RunSearch<8>(groups, found, layout, emitter, maxWords, letterCount);
     } else {
-        // 255 letters take 6 words at most.
+        // 255 letters take 6 lanes at most.
         throw std::length_error("a phrase holds too many different letters");
     }
 }
@@ -541,7 +545,10 @@ PhraseOutcome FindPhraseAnagrams(const WordIndex& index, const PhraseQuery& quer
     if (!contained || contained->size() > static_cast<std::size_t>(query.maxWords)) return {};
     const std::size_t wordsLeft = static_cast<std::size_t>(query.maxWords) - contained->size();
     const bool search = left.total > 0 && wordsLeft > 0;
-    const Candidates found = search ? FindCandidates(index, left, shortest) : Candidates{};
+    std::optional<Candidates> candidates =
+        search ? FindCandidates(index, left, shortest, progress) : Candidates{};
+    if (!candidates) return {0, true};
+    const Candidates& found = *candidates;
     const Groups groups = GroupCandidates(found);
     Emitter emitter(index, groups, std::move(*contained), query, sink, progress);
     if (left.total == 0) {

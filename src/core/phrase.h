@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -22,7 +23,7 @@ namespace quorvel {
 // nor does one without letters. Letters are compared by their codes: E and an accented E differ.
 struct PhraseQuery {
     // At most kPhraseLetterLimit letters.
-    std::string_view letters;
+    std::string letters;
     // Each anagram has at least one word and at most this many.
     int maxWords = kPhraseDefaultMaxWords;
     // Each word has at least this many letters.
@@ -30,31 +31,41 @@ struct PhraseQuery {
     // Only anagrams that hold these words, separated by blanks; a word listed twice must be there
     // twice. Each must be a word of the dictionary, byte for byte, that can stand in a phrase, or
     // nothing is found.
-    std::string_view contains;
+    std::string contains;
     // Stop after this many anagrams.
     std::optional<std::uint64_t> limit;
 };
 
-// Takes one anagram: its words in word order. The views live as long as the index; the span only
-// during the call. Returns false to stop the search (a closed output, enough anagrams).
-using PhraseSink = std::function<bool(std::span<const std::string_view> words)>;
+// One anagram as the sink is given it: its words in word order, by rank in the index and as text.
+// The views live as long as the index; the spans only during the call.
+struct PhraseAnagram {
+    std::span<const std::uint32_t> ranks;
+    std::span<const std::string_view> words;
+};
+
+// Takes one anagram. Returns false to stop the search (a closed output, enough anagrams).
+using PhraseSink = std::function<bool(const PhraseAnagram& anagram)>;
 
 struct PhraseOutcome {
     std::uint64_t anagrams = 0;  // how many the sink was given
-    // The sink asked to stop, or the limit was reached (at once for a limit of 0).
+    // The sink or the progress sink asked to stop, or the limit was reached (at once for a limit
+    // of 0).
     bool stopped = false;
 };
 
-// How far a search has come: the words it has tried at some place of an anagram, and the
+// How far a search has come: the dictionary's words it has looked at (its first step, which
+// gathers the words that fit), the words it has tried at some place of an anagram, and the
 // anagrams it has given the sink.
 struct PhraseProgress {
+    std::uint64_t wordsLooked = 0;
     std::uint64_t wordsTried = 0;
     std::uint64_t anagrams = 0;
 };
 
-// Told of a search's progress every kPhraseProgressStep words tried or so, so that a front end can
-// show that a long search goes on.
-using PhraseProgressSink = std::function<void(const PhraseProgress& progress)>;
+// Told of a search's progress every kPhraseProgressStep words looked at or tried, or so, so that a
+// front end can show that a long search goes on, and stop it: false stops the search (its outcome
+// says so), however far apart the anagrams are.
+using PhraseProgressSink = std::function<bool(const PhraseProgress& progress)>;
 inline constexpr std::uint64_t kPhraseProgressStep = 4096;
 
 // How many letters of `text` count, in a phrase or in a word: O'CLOCK has six.

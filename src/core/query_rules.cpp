@@ -1,4 +1,4 @@
-// The total lines and the upper case of typed text.
+// The total lines.
 #include "query_rules.h"
 
 namespace quorvel {
@@ -9,21 +9,6 @@ std::string AnagramTotal(std::size_t lines) {
 
 std::string WordsFoundTotal(std::size_t found) {
     return "Total=" + std::to_string(found);
-}
-
-std::string UpperCaseLatin1(std::string_view text) {
-    std::string upper(text);
-    UpperCaseLatin1InPlace(upper);
-    return upper;
-}
-
-void UpperCaseLatin1InPlace(std::string& text) {
-    // Over plain bytes, with the constexpr rule inlined, so that the compiler vectorises it: every
-    // word of every loaded list goes through here.
-    auto* p = reinterpret_cast<unsigned char*>(text.data());
-    const std::size_t n = text.size();
-    for (std::size_t i = 0; i < n; ++i)
-        p[i] = UpperCaseLatin1(p[i]);
 }
 
 }  // namespace quorvel

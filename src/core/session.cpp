@@ -47,7 +47,7 @@ bool IsProgramsOwnList(std::string_view text) {
 
 }  // namespace
 
-const WordList& Session::operator[](int slot) const {
+const WordList& Session::operator[](int slot) {
     WordList& list = lists_[slot];
     if (slot == WordListSet::kDictionary && builtInPending_) {
         // The prepared words become items only when a reader asks for them as a list.
@@ -70,7 +70,7 @@ std::size_t Session::WordCount() const {
 WordsFound Session::Search(const WordSearch& search) const {
     // The built-in words are searched where the build put them, without making them items.
     if (builtInPending_) return search.RunOverIndex(index_);
-    return search.Run((*this)[WordListSet::kDictionary]);
+    return search.Run(lists_[WordListSet::kDictionary]);
 }
 
 void Session::CreateLists() {

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "anagram.h"
+#include "clipboard.h"
 #include "dictionary.h"
 #include "word_index.h"
 #include "word_search.h"
@@ -24,8 +25,10 @@ class Session {
     Session() { CreateLists(); }
 
     // The list in `slot`: 1 the dictionary, 2 to 12 the length groups. A slot outside 1 to 12, or
-    // one whose list does not exist, is an error (std::logic_error).
-    const WordList& operator[](int slot) const;
+    // one whose list does not exist, is an error (std::logic_error). Not const: while the built-in
+    // words are loaded but not yet the dictionary's items (see LoadBuiltInWords), the dictionary's
+    // list is made here, at its first read.
+    const WordList& operator[](int slot);
 
     // Creates the twelve lists anew, the dictionary empty, as CreateWordLists does (the window
     // does so as it is created).
@@ -67,7 +70,7 @@ class Session {
     WordListSet lists_;
     // The built-in words are loaded but not yet made items of the dictionary's list: the index
     // points at the words the build prepared, and the list is made when it is first read.
-    mutable bool builtInPending_ = false;
+    bool builtInPending_ = false;
     WordIndex index_;
     AnagramScratch scratch_;
     AnagramLists anagrams_;

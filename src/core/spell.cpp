@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "match.h"
+#include "rank_scratch.h"
 
 namespace quorvel {
 namespace {
@@ -19,9 +20,6 @@ namespace {
 // How often a text holds each character, by code.
 using ByteCounts = std::array<std::uint32_t, 256>;
 
-unsigned char Code(char c) {
-    return static_cast<unsigned char>(c);
-}
 
 // The query taken apart once.
 struct Rack {
@@ -80,9 +78,8 @@ void Rack::TakeContains(std::string_view contains) {
 
 void Rack::TakeLengths(const SpellQuery& query) {
     if (query.pattern) pattern = CrosswordPattern::Compile(*query.pattern);
-    if (query.maxLength < 0 || query.maxLength < query.minLength) return;  // nothing to find
-    shortest = static_cast<std::size_t>(std::max(query.minLength, 0));
-    longest = static_cast<std::size_t>(query.maxLength);
+    shortest = query.lengths.min;
+    longest = query.lengths.max;
     if (pattern) {
         // The pool spells every character but those on the board, all of them with `all`.
         const std::size_t spelled = pattern->FixedCharacters().size() + tiles;
@@ -144,11 +141,11 @@ bool HoldsWanted(const Rack& rack, std::string_view word, ByteCounts& used) {
     return holds;
 }
 
-// Walks the index for a rack: found(word, blankAt) for each word spelled, longest first, then in
-// word order, with the squares that its blanks cover. The letter sets of a group are tried first,
-// and the words that pass kept without a branch per word, since whether a word passes follows no
-// pattern a branch predictor could learn (counting the words of seven letters and two blanks took
-// 0.35 ms with a branch, 0.24 ms so); then those are walked.
+// Walks the index for a rack: found(word, rank, blankAt) for each word spelled, longest first, then
+// in word order, with the squares that its blanks cover. The letter sets of a group are tried
+// first, and the words that pass kept without a branch per word, since whether a word passes
+// follows no pattern a branch predictor could learn (counting the words of seven letters and two
+// blanks took 0.35 ms with a branch, 0.24 ms so); then those are walked.
 template <typename Found>
 void ForEachSpelled(const WordIndex& index, const Rack& rack, Found&& found) {
     ByteCounts used{};
@@ -169,7 +166,8 @@ void ForEachSpelled(const WordIndex& index, const Rack& rack, Found&& found) {
             if (rack.pattern && !rack.pattern->Matches(word, onBoard)) continue;
             const std::uint32_t blanks = PlaceBlanks(rack, word, onBoard, used, blankAt.data());
             if (blanks <= rack.blanks && HoldsWanted(rack, word, used))
-                found(word, std::span<const std::uint32_t>(blankAt.data(), blanks));
+                found(word, same->ranks[passed[k]],
+                      std::span<const std::uint32_t>(blankAt.data(), blanks));
         }
     }
 }
@@ -179,21 +177,23 @@ void ForEachSpelled(const WordIndex& index, const Rack& rack, Found&& found) {
 std::size_t Spell(const WordIndex& index, const SpellQuery& query, const SpellSink& sink) {
     std::size_t count = 0;
     std::string shown;
-    ForEachSpelled(index, Rack(query),
-                   [&](std::string_view word, std::span<const std::uint32_t> blankAt) {
-                       shown.assign(word);
-                       for (const std::uint32_t i : blankAt)
-                           shown[i] = LowerCaseLatin1(shown[i]);
-                       sink({word, shown});
-                       ++count;
-                   });
+    ForEachSpelled(
+        index, Rack(query),
+        [&](std::string_view word, std::uint32_t rank, std::span<const std::uint32_t> blankAt) {
+            shown.assign(word);
+            for (const std::uint32_t i : blankAt)
+                shown[i] = LowerCaseLatin1(shown[i]);
+            sink({word, rank, shown});
+            ++count;
+        });
     return count;
 }
 
 std::size_t CountSpelled(const WordIndex& index, const SpellQuery& query) {
     std::size_t count = 0;
-    ForEachSpelled(index, Rack(query),
-                   [&count](std::string_view, std::span<const std::uint32_t>) { ++count; });
+    ForEachSpelled(
+        index, Rack(query),
+        [&count](std::string_view, std::uint32_t, std::span<const std::uint32_t>) { ++count; });
     return count;
 }
 

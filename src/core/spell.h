@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "word_index.h"
@@ -16,7 +17,7 @@ namespace quorvel {
 // different tiles. Every character is a tile, letter or not.
 struct SpellQuery {
     // The tiles; a word uses each at most as often as it occurs here. The pool is not cut.
-    std::string_view pool;
+    std::string pool;
     // Each "?" of the pool is a blank, which stands for any one character. Without this a "?" is
     // an ordinary tile that spells only a "?" in a word, as in the window's anagram finder.
     bool blanks = false;
@@ -25,23 +26,23 @@ struct SpellQuery {
     bool all = false;
     // Only words that hold every character of this text at least as often as it occurs in it
     // (a "?" here is an ordinary character). Empty: no condition.
-    std::string_view contains;
-    // Only words of minLength to maxLength characters (every character counts), both included.
-    int minLength = kSpellDefaultMinLength;
-    int maxLength = kSpellDefaultMaxLength;
+    std::string contains;
+    // Only words of these lengths (every character counts).
+    LengthRange lengths = kSpellDefaultLengths;
     // Only words that this crossword pattern (match.h) matches; here its "?" is always a free
     // square, blanks or not. Its letters, digits, apostrophes and hyphens that stand for
     // themselves are on the board already: they are not taken from the pool; its other squares
     // and the characters its runs ("*") cover are spelled from it. A pattern that can only match
-    // another length than minLength to maxLength allows finds nothing. Spell throws PatternError
-    // for a malformed one.
-    std::optional<std::string_view> pattern;
+    // another length than `lengths` allows finds nothing. Spell throws PatternError for a
+    // malformed one.
+    std::optional<std::string> pattern;
 };
 
 // One word found, as the sink is given it.
 struct SpelledWord {
-    // The word as the dictionary holds it; the text lives as long as the index.
+    // The word as the dictionary holds it, and its rank; the text lives as long as the index.
     std::string_view word;
+    std::size_t rank = 0;
     // The word with each character that a blank covers in its Latin-1 lower case (LowerCaseLatin1;
     // a character without a lower case, such as a hyphen, shows unchanged). Valid during the call.
     std::string_view shown;

@@ -45,7 +45,7 @@ FoundRow PhraseRow(std::span<const std::string_view> words, std::span<const std:
     }
     row.length = static_cast<std::uint16_t>(PhraseLetterCount(row.shown));
     row.score = static_cast<std::uint16_t>(TileScore(row.shown));
-    const bool allHaveOne = std::find(levels.begin(), levels.end(), 0) == levels.end();
+    const bool allHaveOne = std::find(levels.begin(), levels.end(), kNoLevel) == levels.end();
     if (allHaveOne && !levels.empty()) row.level = *std::max_element(levels.begin(), levels.end());
     return row;
 }
@@ -62,7 +62,7 @@ int CompareByKey(const FoundRow& a, const FoundRow& b, RowKey key) {
         case RowKey::Score:
             return int{a.score} - int{b.score};
         case RowKey::Level:
-            return (a.level == 0 ? 256 : a.level) - (b.level == 0 ? 256 : b.level);
+            return LevelOrder(a.level) - LevelOrder(b.level);
     }
     return 0;
 }
@@ -83,7 +83,7 @@ namespace {
 void AppendRow(std::string& text, const FoundRow& row) {
     text += row.shown;
     text += '\t' + std::to_string(row.length) + '\t' + std::to_string(row.score) + '\t';
-    text += row.level == 0 ? std::string("-") : std::to_string(row.level);
+    text += LevelText(row.level);
     text += '\n';
 }
 

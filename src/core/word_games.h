@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "levels.h"
+
 namespace quorvel {
 
 // The letters of a game: letters and "?" for blanks, at most 25 of them, as on the widest racks.
@@ -29,12 +31,26 @@ int TileValue(unsigned char c);
 // The score of a word as the rack search shows it (blanks in lower case): its tiles' values.
 int TileScore(std::string_view shown);
 
-// One row of a find. `level` is the word's commonness (10 the commonest ... 50), 0 for none.
+// One row of a find. `level` is the word's commonness (10 the commonest ... 50, or kNoLevel).
 struct FoundRow {
     std::string shown;
     std::uint16_t length = 0;
     std::uint16_t score = 0;
-    std::uint8_t level = 0;
+    std::uint8_t level = kNoLevel;
+};
+
+// The rows of a find, the first kShownRowsLimit of them, and how many were found: the one place
+// where a find's rows are cut.
+struct FoundRows {
+    std::vector<FoundRow> rows;
+    std::uint64_t found = 0;
+
+    // Counts one more found; its row is made, by `make`, only while there is room for it.
+    template <typename Make>
+    void Add(Make&& make) {
+        if (rows.size() < kShownRowsLimit) rows.push_back(make());
+        ++found;
+    }
 };
 
 // A word as the rack search shows it; its length counts every character.
@@ -43,8 +59,9 @@ FoundRow WordRow(std::string_view shown, std::uint8_t level);
 // is that of its least common word (none when a word has none).
 FoundRow PhraseRow(std::span<const std::string_view> words, std::span<const std::uint8_t> levels);
 
-// The columns a find sorts by.
+// The columns of a find's rows, in the order shown, each one a key the rows sort by.
 enum class RowKey { Word, Length, Score, Level };
+inline constexpr int kRowKeys = 4;
 
 // Whether `a` comes before `b` when sorted by `key`, ascending or not; rows equal by the key keep
 // the usual order: longest first, then word order. A row without level is after every level.
@@ -55,7 +72,7 @@ inline bool UsualRowOrder(const FoundRow& a, const FoundRow& b) {
 }
 
 // The rows as text, one a line ended by LF: the word, then its length, score and level after
-// tabs ("-" for no level).
+// tabs (LevelText).
 std::string RowsText(std::span<const FoundRow> rows, std::span<const std::size_t> which);
 std::string RowsText(std::span<const FoundRow> rows);
 

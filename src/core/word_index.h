@@ -42,25 +42,9 @@ std::uint64_t LetterSetOf(std::string_view text);
 // none), and the number of times the dictionary lists it (its copies).
 //
 // The index copies what it needs: it stays valid when the dictionary changes or goes, and it does
-// not follow the dictionary either: build a new one after a load. It can be moved, not copied.
-// Room for the ranks of the words of one length that pass a first test, written before they are
-// read. Nothing is cleared or kept when it grows, so that a short-lived process touches only the
-// pages it writes: each first touch of a page costs a fault, dear on a virtual machine.
-class RankScratch {
-  public:
-    std::uint32_t* Room(std::size_t count) {
-        if (count > room_) {
-            ranks_ = std::make_unique_for_overwrite<std::uint32_t[]>(count);
-            room_ = count;
-        }
-        return ranks_.get();
-    }
-
-  private:
-    std::unique_ptr<std::uint32_t[]> ranks_;
-    std::size_t room_ = 0;
-};
-
+// not follow the dictionary either: build a new one after a load. It can be moved, not copied; a
+// move keeps every span it gave out valid, since its arrays are blocks on the heap (or prepared
+// data) that move with it, never inside the object itself.
 class WordIndex {
   public:
     // The words of one length, in word order, each with its rank and its letter set. Valid as

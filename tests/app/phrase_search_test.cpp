@@ -16,7 +16,7 @@ namespace {
 using namespace quorvel;
 
 // A search over more anagrams than it can find in a moment: it is still running when told to stop.
-const PhraseRequest kLong{"CLINTEASTWOODISHERE", "", 4, 2};
+const PhraseQuery kLong{.letters = "CLINTEASTWOODISHERE", .maxWords = 4};
 
 const WordIndex& BuiltInIndex() {
     static const WordIndex index = [] {
@@ -25,10 +25,6 @@ const WordIndex& BuiltInIndex() {
         return WordIndex(words);
     }();
     return index;
-}
-
-std::uint8_t NoLevel(std::string_view) {
-    return 0;
 }
 
 // What a search has handed to the window's thread.
@@ -49,17 +45,15 @@ struct Received {
     }
 };
 
-std::uint64_t Anagrams(const PhraseRequest& r) {
-    return FindPhraseAnagrams(BuiltInIndex(), {r.letters, r.maxWords, r.minLength, r.contains, {}},
-                              [](auto) { return true; })
-        .anagrams;
+std::uint64_t Anagrams(const PhraseQuery& query) {
+    return FindPhraseAnagrams(BuiltInIndex(), query, [](auto) { return true; }).anagrams;
 }
 
 TEST(PhraseSearch, TheBatchesAddUpToTheWholeSearch) {
     PhraseSearch search;
     Received received(search);
-    const PhraseRequest request{"CLINTEASTWOOD", "", 2, 3};
-    search.Start(BuiltInIndex(), request, NoLevel);
+    const PhraseQuery request{.letters = "CLINTEASTWOOD", .maxWords = 2, .minLength = 3};
+    search.Start(BuiltInIndex(), request);
     ASSERT_TRUE(QTest::qWaitFor([&] { return received.finished; }, 60000));
     EXPECT_FALSE(search.Running());
     EXPECT_EQ(received.total, Anagrams(request));
@@ -69,11 +63,11 @@ TEST(PhraseSearch, TheBatchesAddUpToTheWholeSearch) {
 TEST(PhraseSearch, ASearchCancelledMidWayByTheNextGivesNothingMore) {
     PhraseSearch search;
     Received received(search);
-    search.Start(BuiltInIndex(), kLong, NoLevel);
+    search.Start(BuiltInIndex(), kLong);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !received.rows.empty(); }, 60000));
     EXPECT_TRUE(search.Running());
-    const PhraseRequest next{"TEACAT", "", 3, 2};
-    search.Start(BuiltInIndex(), next, NoLevel);
+    const PhraseQuery next{.letters = "TEACAT", .maxWords = 3};
+    search.Start(BuiltInIndex(), next);
     received.rows.clear();
     ASSERT_TRUE(QTest::qWaitFor([&] { return received.finished; }, 60000));
     EXPECT_EQ(received.total, Anagrams(next));
@@ -85,7 +79,7 @@ TEST(PhraseSearch, ASearchCancelledMidWayByTheNextGivesNothingMore) {
 TEST(PhraseSearch, StopWaitsForTheWorkerMidWay) {
     PhraseSearch search;
     Received received(search);
-    search.Start(BuiltInIndex(), kLong, NoLevel);
+    search.Start(BuiltInIndex(), kLong);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !received.rows.empty(); }, 60000));
     search.Stop();
     EXPECT_FALSE(search.Running());
@@ -98,7 +92,7 @@ TEST(PhraseSearch, StopWaitsForTheWorkerMidWay) {
 TEST(PhraseSearch, AFailureIsReported) {
     PhraseSearch search;
     Received received(search);
-    search.Start(BuiltInIndex(), {std::string(300, 'A'), "", 3, 2}, NoLevel);
+    search.Start(BuiltInIndex(), {.letters = std::string(300, 'A')});
     ASSERT_TRUE(QTest::qWaitFor([&] { return !received.error.isEmpty(); }, 60000));
     EXPECT_FALSE(search.Running());
     EXPECT_FALSE(received.finished);

@@ -462,6 +462,26 @@ TEST_F(WordGames, APhraseSearchIsCancelledByTyping) {
         EXPECT_EQ(Model()->index(row, 1).data().toInt(), 3);
 }
 
+// The window closed in the middle of a phrase search: the search stops before anything it reads
+// goes. It reads an index of a loaded list, which the session owns, or of its common words, which
+// the page owns; ASan and ThreadSanitizer would see a search that outlived either.
+TEST_F(WordGames, APhraseSearchStopsBeforeTheWindowGoes) {
+    const std::string builtIn(BuiltInWordsText(ProgramResources()));
+    for (const int level : {0, 1}) {  // All, then Common
+        SCOPED_TRACE(level);
+        Open();
+        ShowPage(kWordGamesPage);
+        LoadWords(builtIn);
+        Get<QComboBox>("levelBox")->setCurrentIndex(level);
+        Choose("phrasesMode");
+        Spin("maxWordsSpin", 5);
+        Type(Edit("poolEdit"), QStringLiteral("clinteastwoodisher"));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return Model()->rowCount() > 0; }, 20000));
+        ASSERT_TRUE(Text("countLabel").startsWith(QLatin1String("Searching... ")));
+        form_.reset();
+    }
+}
+
 TEST_F(WordGames, AMalformedPatternIsSaidBesideTheResultsWithItsPlace) {
     LoadWords(kWords);
     Type(Edit("poolEdit"), QStringLiteral("tea"));

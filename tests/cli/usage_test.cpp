@@ -7,8 +7,14 @@
 #include <string>
 #include <vector>
 
+#include <algorithm>
+#include <cctype>
+
 #include "dictionary.h"
 #include "file_bytes.h"
+#include "find_commands.h"
+#include "find_request.h"
+#include "levels.h"
 #include "query_rules.h"
 #include "usage.h"
 
@@ -29,6 +35,7 @@ std::vector<std::string> RulePhrases() {
         "1 to " + N(kPhraseLetterLimit),
         N(kFileSizeLimit >> 30) + " GiB",
         N(kFileHeadLength >> 10) + " KiB",
+        "one of " + LevelsNamed(),
     };
 }
 
@@ -59,6 +66,40 @@ TEST(ManualPage, SaysTheNumbersOfTheRules) {
         std::string::npos);
     EXPECT_NE(page.find("by default " + N(kPhraseDefaultMaxWords) + "."), std::string::npos);
     EXPECT_NE(page.find("by default " + N(kPhraseDefaultMinLength) + "."), std::string::npos);
+}
+
+// Whether `text` names `option` as a whole word: --min, not only --min-length.
+bool Mentions(std::string_view text, std::string_view option) {
+    for (std::size_t at = text.find(option); at != std::string_view::npos;
+         at = text.find(option, at + 1)) {
+        const std::size_t end = at + option.size();
+        if (end == text.size() || (text[end] != '-' && !std::isalpha(text[end]))) return true;
+    }
+    return false;
+}
+
+bool Named(const std::vector<std::string_view>& names, std::string_view name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// Each command's options are options of the table, none of those that go with every command; each
+// of the others goes with some command; and the usage text names every option.
+TEST(Options, EachGoesWithTheCommandsThatListItAndIsInTheUsageText) {
+    const std::vector<std::string_view> options = OptionNames();
+    std::vector<std::string_view> listed;
+    for (const CommandOptions& command : CommandTable()) {
+        for (const std::string_view option : command.options) {
+            EXPECT_TRUE(Named(options, option)) << command.command << " " << option;
+            EXPECT_FALSE(GoesWithAnyCommand(option)) << command.command << " " << option;
+            listed.push_back(option);
+        }
+        EXPECT_NE(kUsage.find("  " + std::string(command.command) + " "), std::string_view::npos)
+            << command.command;
+    }
+    for (const std::string_view option : options) {
+        EXPECT_TRUE(GoesWithAnyCommand(option) || Named(listed, option)) << option;
+        EXPECT_TRUE(Mentions(kUsage, option)) << option;
+    }
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ class Lists {
   public:
     Lists() { session_.LoadBuiltInWords(ProgramResources()); }
     explicit Lists(std::string_view text) { session_.ReplaceWords(text); }
-    const WordList& operator[](int slot) const { return session_[slot]; }
+    const WordList& operator[](int slot) { return session_[slot]; }
 
     AnagramLists Find(std::string_view pool, bool byLastLetter = false) {
         return session_.FindAnagrams(pool, byLastLetter);
@@ -244,7 +244,7 @@ TEST(AnagramFinderAgreesWithPlainFinder, OnGeneratedDictionaries) {
 }
 
 TEST(AnagramFinderAgreesWithPlainFinder, OnTheBuiltInList) {
-    const Lists builtIn;
+    Lists builtIn;
     const WordList& dictionary = builtIn[WordListSet::kDictionary];
     const WordIndex index(dictionary);
     reference::FinderAgreement agreement;

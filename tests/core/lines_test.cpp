@@ -22,6 +22,24 @@ TEST(ForEachLine, StopsWhenTheCallReturnsFalse) {
     EXPECT_EQ(seen, (std::vector<std::string_view>{"a", "b"}));
 }
 
+// A walk at its own pace: each line without its end, the last one too when nothing ends it, and
+// done after it. (ForEachLine walks with it: the split cases of line_splits_test cover the rest.)
+TEST(LineCursor, GivesEachLineTheLastOneWithoutItsEnd) {
+    using Lines = std::vector<std::string_view>;
+    const std::pair<std::string_view, Lines> cases[] = {{"A\r\nB", {"A", "B"}},
+                                                        {"A\r\nB\r\n", {"A", "B"}},
+                                                        {"A\n\rB\r", {"A", "", "B"}},
+                                                        {"", {}},
+                                                        {"\r\n", {""}},
+                                                        {"A", {"A"}}};
+    for (const auto& [text, lines] : cases) {
+        Lines walked;
+        for (LineCursor at(text); !at.Done(); at.Next())
+            walked.push_back(at.Line());
+        EXPECT_EQ(walked, lines) << text;
+    }
+}
+
 TEST(CrLfLines, EndsEveryLineTheLastOneToo) {
     EXPECT_EQ(CrLfLines(std::vector<std::string>{}), "");
     EXPECT_EQ(CrLfLines(std::vector<std::string>{""}), "\r\n");

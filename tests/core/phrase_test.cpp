@@ -28,8 +28,11 @@ constexpr const char* kWords =
 // The anagrams in the order given.
 std::vector<Anagram> Given(const WordIndex& index, const PhraseQuery& query) {
     std::vector<Anagram> found;
-    FindPhraseAnagrams(index, query, [&found](std::span<const std::string_view> words) {
-        found.emplace_back(words.begin(), words.end());
+    FindPhraseAnagrams(index, query, [&found, &index](const PhraseAnagram& anagram) {
+        found.emplace_back(anagram.words.begin(), anagram.words.end());
+        // The ranks name the same words.
+        for (std::size_t i = 0; i < anagram.words.size(); ++i)
+            EXPECT_EQ(index.Word(anagram.ranks[i]), anagram.words[i]);
         return true;
     });
     return found;
@@ -137,8 +140,8 @@ TEST_F(PhraseStops, LimitGivesTheFirstAnagrams) {
         query_.limit = limit;
         std::vector<Anagram> first;
         const PhraseOutcome outcome =
-            FindPhraseAnagrams(index_, query_, [&first](std::span<const std::string_view> words) {
-                first.emplace_back(words.begin(), words.end());
+            FindPhraseAnagrams(index_, query_, [&first](const PhraseAnagram& anagram) {
+                first.emplace_back(anagram.words.begin(), anagram.words.end());
                 return true;
             });
         const std::size_t expected = std::min<std::size_t>(limit, all.size());
@@ -150,39 +153,76 @@ TEST_F(PhraseStops, LimitGivesTheFirstAnagrams) {
 
 TEST_F(PhraseStops, SinkStopsTheSearch) {
     int calls = 0;
-    const PhraseOutcome outcome = FindPhraseAnagrams(
-        index_, query_, [&calls](std::span<const std::string_view>) { return ++calls < 2; });
+    const PhraseOutcome outcome =
+        FindPhraseAnagrams(index_, query_, [&calls](const PhraseAnagram&) { return ++calls < 2; });
     EXPECT_EQ(calls, 2);
     EXPECT_EQ(outcome.anagrams, 2u);
     EXPECT_TRUE(outcome.stopped);
 }
 
-// A long search tells how far it has come every kPhraseProgressStep words tried, with the
-// anagrams given so far, and finds what it finds without being told.
+const WordIndex& BuiltInIndex() {
+    static const WordIndex index = [] {
+        WordList words;
+        LoadBuiltInWords(words, ProgramResources());
+        return WordIndex(words);
+    }();
+    return index;
+}
+
+// A long search tells how far it has come every kPhraseProgressStep words looked at, then every
+// kPhraseProgressStep words tried, with the anagrams given so far, and finds what it finds without
+// being told.
 TEST(Phrase, TellsItsProgressWithoutChangingWhatItFinds) {
-    WordList words;
-    LoadBuiltInWords(words, ProgramResources());
-    const WordIndex index(words);
-    PhraseQuery query;
-    query.letters = "CLINTEASTWOOD";
-    query.maxWords = 4;
+    const WordIndex& index = BuiltInIndex();
+    const PhraseQuery query{.letters = "CLINTEASTWOOD", .maxWords = 4};
     std::vector<Anagram> found;
-    std::vector<PhraseProgress> told;
+    std::vector<PhraseProgress> looking;
+    std::vector<PhraseProgress> trying;
     FindPhraseAnagrams(
         index, query,
-        [&found](std::span<const std::string_view> anagram) {
-            found.emplace_back(anagram.begin(), anagram.end());
+        [&found](const PhraseAnagram& anagram) {
+            found.emplace_back(anagram.words.begin(), anagram.words.end());
             return true;
         },
         [&](const PhraseProgress& progress) {
             EXPECT_EQ(progress.anagrams, found.size());
-            told.push_back(progress);
+            (progress.wordsTried == 0 ? looking : trying).push_back(progress);
+            return true;
         });
     EXPECT_EQ(found, Given(index, query));
-    ASSERT_GE(told.size(), 2u);
-    EXPECT_GE(told[0].wordsTried, kPhraseProgressStep);
-    for (std::size_t i = 1; i < told.size(); ++i)
-        EXPECT_GE(told[i].wordsTried, told[i - 1].wordsTried + kPhraseProgressStep) << i;
+    ASSERT_GE(looking.size(), index.Count() / kPhraseProgressStep / 2);
+    for (std::size_t i = 0; i < looking.size(); ++i)
+        EXPECT_EQ(looking[i].wordsLooked, (i + 1) * kPhraseProgressStep) << i;
+    ASSERT_GE(trying.size(), 2u);
+    EXPECT_GE(trying[0].wordsTried, kPhraseProgressStep);
+    for (std::size_t i = 1; i < trying.size(); ++i)
+        EXPECT_GE(trying[i].wordsTried, trying[i - 1].wordsTried + kPhraseProgressStep) << i;
+}
+
+// The progress sink stops a search wherever it is: while it gathers the words that fit, or while
+// it tries them, far from any anagram.
+TEST(Phrase, ProgressStopsTheSearch) {
+    const PhraseQuery query{.letters = "CLINTEASTWOODISHERE", .maxWords = 4};
+    for (const bool whileLooking : {true, false}) {
+        int calls = 0;
+        std::uint64_t anagrams = 0;
+        const PhraseOutcome outcome = FindPhraseAnagrams(
+            BuiltInIndex(), query,
+            [&anagrams](const PhraseAnagram&) {
+                ++anagrams;
+                return true;
+            },
+            [&](const PhraseProgress& progress) {
+                ++calls;
+                return whileLooking ? progress.wordsTried > 0 : progress.wordsTried == 0;
+            });
+        EXPECT_TRUE(outcome.stopped) << whileLooking;
+        EXPECT_EQ(outcome.anagrams, anagrams) << whileLooking;
+        EXPECT_EQ(calls, whileLooking
+                             ? 1
+                             : static_cast<int>(BuiltInIndex().Count() / kPhraseProgressStep) + 1)
+            << whileLooking;
+    }
 }
 
 TEST(Phrase, LetterLimit) {
@@ -190,7 +230,7 @@ TEST(Phrase, LetterLimit) {
     PhraseQuery query;
     const std::string longest(kPhraseLetterLimit, 'A');
     query.letters = longest;
-    const auto none = [](std::span<const std::string_view>) { return true; };
+    const auto none = [](const PhraseAnagram&) { return true; };
     EXPECT_EQ(FindPhraseAnagrams(index, query, none).anagrams, 0u);
     const std::string tooLong = longest + " -A";
     query.letters = tooLong;

@@ -32,16 +32,15 @@ struct SpellCase {
     bool blanks = false;
     bool all = false;
     std::string contains;
-    int minLength = kSpellDefaultMinLength;
-    int maxLength = kSpellDefaultMaxLength;
+    LengthRange lengths = kSpellDefaultLengths;
     std::optional<std::string> pattern;
     std::vector<std::string> shown;  // what is found, in order, blanks in lower case
 };
 
 void PrintTo(const SpellCase& c, std::ostream* out) {
     *out << c.name << ": pool \"" << c.pool << "\"" << (c.blanks ? " blanks" : "")
-         << (c.all ? " all" : "") << " contains \"" << c.contains << "\" min " << c.minLength
-         << " max " << c.maxLength << (c.pattern ? " pattern \"" + *c.pattern + "\"" : "");
+         << (c.all ? " all" : "") << " contains \"" << c.contains << "\" min " << c.lengths.min
+         << " max " << c.lengths.max << (c.pattern ? " pattern \"" + *c.pattern + "\"" : "");
 }
 
 class SpellTraps : public ::testing::TestWithParam<SpellCase> {};
@@ -49,14 +48,12 @@ class SpellTraps : public ::testing::TestWithParam<SpellCase> {};
 TEST_P(SpellTraps, FindsExactly) {
     const WordIndex index(fakes::SmallDictionary(kWords));
     const SpellCase& c = GetParam();
-    SpellQuery query;
-    query.pool = c.pool;
-    query.blanks = c.blanks;
-    query.all = c.all;
-    query.contains = c.contains;
-    query.minLength = c.minLength;
-    query.maxLength = c.maxLength;
-    if (c.pattern) query.pattern = *c.pattern;
+    const SpellQuery query{.pool = c.pool,
+                           .blanks = c.blanks,
+                           .all = c.all,
+                           .contains = c.contains,
+                           .lengths = c.lengths,
+                           .pattern = c.pattern};
     EXPECT_EQ(ShownWords(index, query), c.shown);
     EXPECT_EQ(CountSpelled(index, query), c.shown.size());
 }
@@ -84,9 +81,8 @@ SpellCase Contains(SpellCase c, std::string contains) {
     c.contains = std::move(contains);
     return c;
 }
-SpellCase Lengths(SpellCase c, int shortest, int longest) {
-    c.minLength = shortest;
-    c.maxLength = longest;
+SpellCase Lengths(SpellCase c, std::size_t shortest, std::size_t longest) {
+    c.lengths = {shortest, longest};
     return c;
 }
 
@@ -142,8 +138,10 @@ TEST(Spell, WordIsTheDictionarysAndShownMarksTheBlanks) {
     query.pool = "ABE??";
     query.blanks = true;
     std::vector<std::pair<std::string, std::string>> found;
-    const std::size_t count = Spell(
-        index, query, [&found](const SpelledWord& w) { found.emplace_back(w.word, w.shown); });
+    const std::size_t count = Spell(index, query, [&](const SpelledWord& w) {
+        found.emplace_back(w.word, w.shown);
+        EXPECT_EQ(index.Word(w.rank), w.word);
+    });
     EXPECT_EQ(count, 2u);
     EXPECT_EQ(found, (std::vector<std::pair<std::string, std::string>>{{"BAA", "BAa"},
                                                                        {"\xC9TE", "\xE9tE"}}));

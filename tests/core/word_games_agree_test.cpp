@@ -51,8 +51,8 @@ SpellQuery RandomSpell(Generated& g, const std::string& alphabet, std::string& p
     contains = g.Below(4) == 0 ? g.Text(alphabet, 3) : "";
     query.contains = contains;
     if (g.Below(3) == 0) {
-        query.minLength = g.Below(4);
-        query.maxLength = g.Below(8);
+        query.lengths = {static_cast<std::size_t>(g.Below(4)),
+                         static_cast<std::size_t>(g.Below(8))};
     }
     if (g.Below(3) == 0) {
         // Half of them crossword patterns: runs, vowels, consonants and sets, well made or not.

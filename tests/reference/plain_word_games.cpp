@@ -159,8 +159,7 @@ bool PlainMatch(const std::vector<PlainSquare>& squares, std::size_t s, std::str
 
 // The shown text of `word` when the pool spells it under `query`, else nothing.
 std::optional<std::string> PlainSpellWord(const std::string& word, const SpellQuery& query) {
-    const int length = static_cast<int>(word.size());
-    if (length < query.minLength || length > query.maxLength) return std::nullopt;
+    if (!query.lengths.Keeps(word.size())) return std::nullopt;
     std::vector<bool> fixed(word.size(), false);
     if (query.pattern && !PlainMatch(PlainSquares(*query.pattern).value(), 0, word, 0, fixed)) {
         return std::nullopt;
@@ -321,7 +320,8 @@ std::optional<std::string> SpellDifference(const WordIndex& index, const WordLis
     const std::vector<PlainSpelled> plain = PlainSpell(dictionary, query);
     std::string what = "pool " + Shown(query.pool) + (query.blanks ? " blanks" : "") +
                        (query.all ? " all" : "") + " contains " + Shown(query.contains) + " min " +
-                       std::to_string(query.minLength) + " max " + std::to_string(query.maxLength) +
+                       std::to_string(query.lengths.min) + " max " +
+                       std::to_string(query.lengths.max) +
                        (query.pattern ? " pattern " + Shown(*query.pattern) : "") + ": ";
     if (given != fast.size()) return what + "the count returned is not the words given";
     if (CountSpelled(index, query) != plain.size()) return what + "CountSpelled differs";
@@ -348,11 +348,10 @@ struct FastAnagrams {
 
 FastAnagrams RunPhrase(const WordIndex& index, const PhraseQuery& query) {
     FastAnagrams fast;
-    fast.outcome =
-        FindPhraseAnagrams(index, query, [&fast](std::span<const std::string_view> words) {
-            fast.found.emplace_back(words.begin(), words.end());
-            return true;
-        });
+    fast.outcome = FindPhraseAnagrams(index, query, [&fast](const PhraseAnagram& anagram) {
+        fast.found.emplace_back(anagram.words.begin(), anagram.words.end());
+        return true;
+    });
     return fast;
 }
 

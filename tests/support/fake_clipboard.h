@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "dictionary.h"
+#include "clipboard.h"
 
 namespace quorvel::fakes {
 
