@@ -98,18 +98,26 @@ void TextBox::SetLatin1Lines(std::string_view text) {
     QTextDocument* doc = document();
     const bool undo = doc->isUndoRedoEnabled();
     doc->setUndoRedoEnabled(false);  // also drops the history of what was typed before
-    // The text goes in after a blank that the box's cursor stays before, and the blank goes after
-    // it. Put in at the cursor, as setPlainText puts it, the text would take the cursor along to
-    // its end, and the cursor's move back to the start would lay out every block on the way to
-    // find where it was: 11 ms of a 17 ms keystroke over a big list.
-    doc->setPlainText(QStringLiteral(" "));
-    setTextCursor(QTextCursor(doc));
+    // Put in at the box's cursor, as setPlainText puts it, a text takes the cursor along to its
+    // end, and the cursor's move back to the start lays out every block on the way to find where it
+    // was: 11 ms of a 17 ms keystroke over a big list. So a long text goes in after a blank that
+    // the cursor stays before, and the blank goes after it; a short one, which is laid out whole
+    // as soon as it shows anyway, is spared the blank's own changes to the document.
+    const bool shortText = text.size() <= kShortText;
+    if (!shortText) {
+        doc->setPlainText(QStringLiteral(" "));
+        setTextCursor(QTextCursor(doc));
+    }
     {
         QTextCursor edit(doc);
-        edit.movePosition(QTextCursor::End);
         edit.beginEditBlock();
-        edit.insertText(blocked.text);
-        QTextCursor(doc).deleteChar();
+        if (shortText) {
+            doc->setPlainText(blocked.text);
+        } else {
+            edit.movePosition(QTextCursor::End);
+            edit.insertText(blocked.text);
+            QTextCursor(doc).deleteChar();
+        }
         // The layout counts a block it has not laid out as one line; tell it the real number,
         // inside the edit so that it sees the numbers when the edit ends.
         auto lines = blocked.lines.begin();
@@ -117,6 +125,7 @@ void TextBox::SetLatin1Lines(std::string_view text) {
             b.setLineCount(*lines++);
         edit.endEditBlock();
     }
+    if (shortText) setTextCursor(QTextCursor(doc));
     doc->setUndoRedoEnabled(undo);
     doc->setModified(false);
 }

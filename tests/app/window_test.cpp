@@ -914,15 +914,19 @@ TEST_F(Window, WithoutTheWordListALoadFromTheClipboardMakesItUsable) {
 
 // A new text replaces what was typed, undo history and all, with the cursor at its start and no
 // selection; every line break of the text shows as one, a lone CR or LF too, and each block of the
-// document is told the lines it holds before it is laid out.
+// document is told the lines it holds before it is laid out. Short texts and long ones go in on
+// two ways.
 TEST(TextBox, TakesLinesAsSetPlainTextWould) {
     TextBox box;
     box.resize(200, 100);
     box.show();
     QTest::keyClicks(&box, QStringLiteral("typed"));
     box.selectAll();
+    std::string longText;
+    while (longText.size() <= TextBox::kShortText)
+        longText += "WORD\r\nLONE\rTEXT\r\n";
     const std::string_view texts[] = {"ONE\r\nTWO\nTHREE\rFOUR\r\n\r\n", "",
-                                      std::string_view("A\r\r\n\n\0B", 7)};
+                                      std::string_view("A\r\r\n\n\0B", 7), longText, "TWO\r\n"};
     for (const std::string_view text : texts) {
         box.SetLatin1Lines(text);
         const std::string bytes(text);
