@@ -7,8 +7,9 @@ Usage: results_table.py DIR
 DIR holds what the run wrote: core.json, clipboard.json, window.json, fifty.json, games.json,
 match.json, page.json, encoding.json and definitions.json (Google Benchmark, with median
 aggregates), coverage.json (one run of the definitions' coverage, with its counters),
-processes.json, games-processes.json, match-processes.json and startup.json (hyperfine),
-window.rss, find.rss, phrase.rss and page.rss (peak resident memory in kilobytes,
+processes.json, games-processes.json, match-processes.json, best-processes.json and startup.json
+(hyperfine), anagram-quality.json (bench/anagram_quality.py's figures over the whole set),
+window.rss, find.rss, phrase.rss, phrase-best.rss and page.rss (peak resident memory in kilobytes,
 from GNU time), and phrase-3.same and phrase-4.same (1 when quorvel-find and an gave the same
 anagrams, else 0).
 """
@@ -164,6 +165,9 @@ def page_rows(t, out):
         v = page[f"PagePhrases/{key}/manual_time"]
         t.row(f"Word games page, phrases of 20 letters, 4 words at most: {label}", ms(v),
               (f"page_phrase_{key}", v))
+    v = page["PageClosedDuringPhraseSearch/manual_time"]
+    t.row("The window closed during a 6-word phrase search over wbritish-insane, 100,000 rows "
+          "shown and copied", ms(v), ("page_close_during_phrases", v))
     with open(os.path.join(out, "page.rss")) as f:
         mb = int(f.read().split()[-1]) / 1024
     t.row("Word games page with 100,000 rows shown, peak memory", f"{mb:.0f} MB",
@@ -310,6 +314,35 @@ def definitions_rows(t, out):
     t.row("quorvel-find define RUNNING (process)", ms(v), ("define_process_running", v))
 
 
+def ranking_rows(t, out):
+    proc = hyper(out, "best-processes.json")
+    v = proc["phrase_best"]
+    t.row("quorvel-find phrase CLINTEASTWOOD --best (process)",
+          f"{ms(v)}; unranked {ms(proc['phrase_unranked'])}, the model's load alone "
+          f"{ms(proc['model_load'])}", ("phrase_best_process", v))
+    v = proc["phrase_best_five"]
+    t.row("quorvel-find phrase THEMEANINGOFLIFE --max-words 5 --best (process)", ms(v),
+          ("phrase_best_five_words_process", v))
+    best, plain, load = proc["spell_best"], proc["spell_unranked"], proc["model_load"]
+    t.row("quorvel-find spell RTINS?? --blanks --best, the model's load taken off, beside spell",
+          f"{ms(best)}; spell {ms(plain)}, load {ms(load)}",
+          ("spell_best_less_load_vs_spell", (best - load) / plain))
+    v = peak_megabytes(out, "phrase-best.rss")
+    t.row("Peak RSS, quorvel-find phrase THEMEANINGOFLIFE --max-words 5 --best", f"{v:.1f} MB",
+          ("peak_rss_phrase_best", v))
+    with open(os.path.join(out, "anagram-quality.json")) as f:
+        quality = json.load(f)
+    v = quality["anagram_median_place"]
+    t.row("Famous anagram pairs: the answer's median place with --best", f"{v:g}",
+          ("anagram_median_place", v))
+    v = quality["anagram_first_ten"]
+    t.row("Famous anagram pairs: answers in the first ten", f"{100 * v:.0f} %",
+          ("anagram_first_ten", 100 * v))
+    v = quality["anagram_first_hundred"]
+    t.row("Famous anagram pairs: answers in the first hundred", f"{100 * v:.0f} %",
+          ("anagram_first_hundred", 100 * v))
+
+
 def memory_rows(t, out):
     v = peak_megabytes(out, "window.rss")
     t.row("Peak RSS, window after 20-letter keystrokes (offscreen)", f"{v:.1f} MB",
@@ -336,6 +369,7 @@ def main():
     games_process_rows(t, out)
     definitions_rows(t, out)
     match_rows(t, out)
+    ranking_rows(t, out)
     memory_rows(t, out)
     t.print()
 

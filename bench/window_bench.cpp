@@ -356,6 +356,33 @@ BENCHMARK_CAPTURE(PagePhrases, cancel, PhraseFigure::Cancel)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
+// The window closed while the page searches phrases of six words over wbritish-insane and shows
+// 100,000 rows of them, all chosen and copied: from the close to the window gone, its search
+// stopped and everything it held freed.
+void PageClosedDuringPhraseSearch(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    const QString path = QString::fromStdString(BigWordsPath());
+    if (!QFile::exists(path)) return state.SkipWithError("no big word list (install wbritish-insane)");
+    for (auto _ : state) {
+        auto w = std::make_unique<OpenWindow>();
+        w->form->FormDropFile(path);
+        Find<QTabWidget>(*w, "PageControl")->setCurrentIndex(2);
+        Find<QRadioButton>(*w, "phrasesMode")->setChecked(true);
+        Find<QSpinBox>(*w, "maxWordsSpin")->setValue(6);
+        Find<QLineEdit>(*w, "poolEdit")->setText(QString::fromLatin1(kTwentyLetters));
+        auto* view = Find<QTableView>(*w, "resultsView");
+        while (view->model()->rowCount() < 100'000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+        const auto start = Clock::now();
+        w.reset();
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    }
+}
+BENCHMARK(PageClosedDuringPhraseSearch)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
 // The window with 100,000 rows on the page: 120,000 words of four letters through the clipboard,
 // all spelled by four blanks. The peak memory is the process's, so scripts/bench runs it alone
 // (--benchmark_filter=HundredThousandRows) and reads it from outside; the counter says it too.

@@ -27,7 +27,7 @@ add_custom_command(
             -DOUTPUT=${CMAKE_CURRENT_BINARY_DIR}/copyright
             -P ${PROJECT_SOURCE_DIR}/cmake/make_copyright.cmake
     DEPENDS ${PROJECT_SOURCE_DIR}/LICENSE ${QUORVEL_RESOURCES}/engwords-COPYRIGHT.txt
-            ${QUORVEL_RESOURCES}/wordnet-LICENSE.txt
+            ${QUORVEL_RESOURCES}/wordnet-LICENSE.txt ${QUORVEL_RESOURCES}/sphinxbase-LICENSE.txt
             ${PROJECT_SOURCE_DIR}/cmake/make_copyright.cmake
     VERBATIM)
 add_custom_target(quorvel_copyright ALL DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/copyright)
@@ -80,7 +80,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 if(TARGET quorvel)
     set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
 endif()
-# Definitions need WordNet's data; everything else works without it.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "wordnet-base")
+# Definitions need WordNet's data, the ranking of answers (--best) the English language model;
+# everything else works without them. sphinxbase is linked in from its static archive, so it is
+# no dependency.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "wordnet-base, pocketsphinx-en-us")
 
 include(CPack)

@@ -1,6 +1,6 @@
 # Writes the Debian copyright file (machine-readable format 1.0) of the package: the program under
-# the MIT licence of LICENSE, the word list under SCOWL's notice, and WordNet's library, which the
-# programs link in, under WordNet's licence. The texts are taken from their files, so the package
+# the MIT licence of LICENSE, the word list under SCOWL's notice, and the libraries the programs
+# link in: WordNet's under WordNet's licence, sphinxbase under CMU's. The texts are taken from their files, so the package
 # always carries the notices the source tree holds.
 #   cmake -DSOURCE_DIR=... -DOUTPUT=... -P make_copyright.cmake
 
@@ -21,6 +21,7 @@ endfunction()
 quorvel_license_body(${SOURCE_DIR}/LICENSE mit_body)
 quorvel_license_body(${SOURCE_DIR}/resources/engwords-COPYRIGHT.txt scowl_body)
 quorvel_license_body(${SOURCE_DIR}/resources/wordnet-LICENSE.txt wordnet_body)
+quorvel_license_body(${SOURCE_DIR}/resources/sphinxbase-LICENSE.txt sphinxbase_body)
 
 file(WRITE ${OUTPUT}
 "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/
@@ -33,9 +34,13 @@ License: MIT
 Files: usr/bin/quorvel usr/bin/quorvel-find
 Copyright: 2026 Quorvel developers
  2006 Princeton University
-License: MIT and WordNet-3.0
+ 1994-2015 Carnegie Mellon University
+License: MIT and WordNet-3.0 and BSD-2-clause-CMU
 Comment: Both programs carry WordNet 3.0's library (Debian's wordnet-dev), linked in to look up
- what words mean. WordNet's data is not in this package: it comes from Debian's wordnet-base.
+ what words mean; the programs that rank answers carry CMU Sphinx's sphinxbase library (Debian's
+ libsphinxbase-dev), linked in to read and score a language model. Neither WordNet's data nor
+ the language model is in this package: they come from Debian's wordnet-base and
+ pocketsphinx-en-us.
 
 Files: resources/engwords.txt resources/engwords-levels.txt
 Copyright: 2000-2020 the authors of SCOWL, as its notice below names them
@@ -47,4 +52,6 @@ ${scowl_body}
 License: MIT
 ${mit_body}
 License: WordNet-3.0
-${wordnet_body}")
+${wordnet_body}
+License: BSD-2-clause-CMU
+${sphinxbase_body}")

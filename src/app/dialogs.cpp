@@ -48,8 +48,10 @@ QString QtDialogs::AskFileToSave(const QString& caption, const QString& suggeste
 }
 
 QString ApplicationTitle() {
+    // Programs are named in lower case on this system; the title names the program as people
+    // write it, with a capital.
     const QString name = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
-    return name.left(1) + name.mid(1).toLower();
+    return name.left(1).toUpper() + name.mid(1).toLower();
 }
 
 QString ErrorBoxText(const QString& message) {

@@ -32,7 +32,7 @@ class QtDialogs final : public Dialogs {
 };
 
 // The application's title: the executable's file name without folder and extension, its first
-// character as it is and the rest in lower case. It captions every box.
+// character in upper case and the rest in lower case ("Quorvel"). It captions every box.
 QString ApplicationTitle();
 
 // An error's message as the error box shows it: with a full stop added, unless it ends in one or in

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QScreen>
 #include <QShowEvent>
+#include <QVBoxLayout>
 #include <exception>
 
 #include "dialogs.h"
@@ -108,9 +109,25 @@ void TfrmAnagram::WatchFileDrags(QWidget* root) {
 }
 
 void TfrmAnagram::AddWordGamesPage() {
-    // Made once the built-in list is in, whose size its word list chooser shows.
-    wordGames_ = std::make_unique<WordGamesPage>(session_, platform_.dialogs, platform_.clipboard);
-    ui_->PageControl->addTab(wordGames_.get(), QStringLiteral("Word games"));
+    // The tab is there from the start; the page in it is made when it is first shown, so that a
+    // start pays only for the pages it shows.
+    auto* tab = new QWidget;
+    tab->setObjectName(QStringLiteral("wordGamesTab"));
+    auto* layout = new QVBoxLayout(tab);
+    layout->setContentsMargins(0, 0, 0, 0);
+    const int index = ui_->PageControl->addTab(tab, QStringLiteral("Word games"));
+    connect(ui_->PageControl, &QTabWidget::currentChanged, this, [this, tab, index](int shown) {
+        if (shown == index && !wordGames_) MakeWordGamesPage(tab);
+    });
+}
+
+void TfrmAnagram::MakeWordGamesPage(QWidget* tab) {
+    wordGames_ = std::make_unique<WordGamesPage>(session_, platform_.dialogs, platform_.clipboard,
+                                                 builtInCount_);
+    if (list_.source != WordListChooser::Source::BuiltIn)
+        wordGames_->WordListReplaced(list_.source, list_.file);
+    tab->layout()->addWidget(wordGames_.get());
+    wordGames_->show();  // a child added to a widget on screen is shown by hand
     WatchFileDrags(wordGames_.get());
     connect(wordGames_.get(), &WordGamesPage::WordListChosen, this,
             [this](const QString& file) { Guarded([&] { LoadChosenWordList(file); }); });
@@ -133,6 +150,7 @@ void TfrmAnagram::FormCreate() {
     QApplication::setOverrideCursor(Qt::WaitCursor);  // until the window is shown
     WordLists().CreateLists();
     WordLists().LoadBuiltInWords(platform_.resources);
+    builtInCount_ = session_.WordCount();
 }
 
 void TfrmAnagram::FormShow() {
@@ -227,18 +245,22 @@ void TfrmAnagram::btnloaddicClick() {
     // Nothing on the first two pages is redone: the results stay until the next search. The
     // finder's summary of the new words is part of the load, not of the next keystroke. The word
     // games page searches the new words at once.
-    const SearchesStopped stopped(*wordGames_);
+    const SearchesStopped stopped(wordGames_.get());
     const auto message = WordLists().LoadDictionary(platform_.clipboard);
     if (!message) return;
-    wordGames_->WordListReplaced(WordListChooser::Source::Clipboard);
+    WordListReplaced(WordListChooser::Source::Clipboard);
     platform_.dialogs.ShowMessage(FromLatin1(*message));
 }
 
 // --- A word list file dropped on the window -----------------------------------------------------
 
 void TfrmAnagram::FormDropFile(const QString& file) {
+    platform_.dialogs.ShowMessage(FromLatin1(LoadWordListFile(file)));
+}
+
+std::string TfrmAnagram::LoadWordListFile(const QString& file) {
     // As after a load from the clipboard, nothing on the first two pages is redone.
-    const SearchesStopped stopped(*wordGames_);
+    const SearchesStopped stopped(wordGames_.get());
     std::string message;
     try {
         message = WordLists().LoadDictionaryFile(SystemFileName(file));
@@ -246,16 +268,25 @@ void TfrmAnagram::FormDropFile(const QString& file) {
         // The system's message names the file in its own encoding; the error box shows Latin-1.
         throw FileError(ToLatin1(QString::fromLocal8Bit(e.what())));
     }
-    wordGames_->WordListReplaced(WordListChooser::Source::File, file);
-    platform_.dialogs.ShowMessage(FromLatin1(message));
+    WordListReplaced(WordListChooser::Source::File, file);
+    return message;
 }
 
 void TfrmAnagram::LoadChosenWordList(const QString& file) {
-    if (!file.isEmpty()) return FormDropFile(file);
-    const SearchesStopped stopped(*wordGames_);
+    // The chooser shows how many words the list brought: no box to close.
+    if (!file.isEmpty()) {
+        LoadWordListFile(file);
+        return;
+    }
+    const SearchesStopped stopped(wordGames_.get());
     WordLists().LoadBuiltInWords(platform_.resources);
-    wordGames_->WordListReplaced(WordListChooser::Source::BuiltIn);
-    platform_.dialogs.ShowMessage(FromLatin1(WordsEntered(WordLists()[WordListSet::kDictionary])));
+    WordListReplaced(WordListChooser::Source::BuiltIn);
+}
+
+void TfrmAnagram::WordListReplaced(WordListChooser::Source source, const QString& file) {
+    list_ = {source, file};
+    if (source == WordListChooser::Source::BuiltIn) builtInCount_ = session_.WordCount();
+    if (wordGames_) wordGames_->WordListReplaced(source, file);
 }
 
 void TfrmAnagram::dragEnterEvent(QDragEnterEvent* event) {

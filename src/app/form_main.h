@@ -5,11 +5,13 @@
 #include <QWidget>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "clipboard.h"
 #include "dictionary.h"
 #include "form_layout.h"
 #include "session.h"
+#include "word_list_chooser.h"
 #include "word_search.h"
 
 namespace Ui {
@@ -63,7 +65,7 @@ class TfrmAnagram : public QWidget {
     void FormDropFile(const QString& file);
 
     // A word list chosen on the word games page: a file, loaded as a dropped file is, or the
-    // built-in list (an empty name), loaded anew with the same message.
+    // built-in list (an empty name), loaded anew; the chooser shows its number of words.
     void LoadChosenWordList(const QString& file);
 
     // The key filters: each sees a typed character before its field does and may discard it by
@@ -98,8 +100,14 @@ class TfrmAnagram : public QWidget {
     void ShowWordsFound(const WordsFound& found);
     // Takes drags of files over `root`'s children that take dropped text (see JudgeFileDrag).
     void WatchFileDrags(QWidget* root);
-    // The word games page, after the two pages of the .ui.
+    // The word games page's tab, after the two pages of the .ui, and the page in it, made when
+    // the tab is first shown.
     void AddWordGamesPage();
+    void MakeWordGamesPage(QWidget* tab);
+    // Loads a word list file as a drop does; returns what the drop's box says.
+    std::string LoadWordListFile(const QString& file);
+    // After a load: where the dictionary came from, for the word games page, now or once made.
+    void WordListReplaced(WordListChooser::Source source, const QString& file = {});
 
     // Runs FormDestroy as the window goes, from where it is declared: after the page below,
     // whose searches read the session, has gone, and before the session itself.
@@ -114,6 +122,13 @@ class TfrmAnagram : public QWidget {
     std::unique_ptr<Anchors> anchors_;
     bool shown_ = false;
     Session session_;
+    // Where the dictionary came from, and how many words the built-in list has.
+    struct ListLoaded {
+        WordListChooser::Source source = WordListChooser::Source::BuiltIn;
+        QString file;
+    };
+    ListLoaded list_;
+    std::size_t builtInCount_ = 0;
     DestroyEvent destroyEvent_{*this};
     // Owned here, though it sits in the page control: members go before the base QWidget deletes
     // its children, so the page and its phrase search go before the session they read.

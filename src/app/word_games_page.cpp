@@ -14,8 +14,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSaveFile>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QSplitter>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <stdexcept>
@@ -28,6 +30,7 @@
 #include "key_input.h"
 #include "latin1_text.h"
 #include "match.h"
+#include "numbers.h"
 #include "phrase.h"
 #include "session.h"
 #include "spell.h"
@@ -104,10 +107,12 @@ struct WordGamesPage::ModeSpec {
     Mode mode;
     const char *name, *text, *accessible, *tip;  // its button
     unsigned shown;                              // Shown bits
+    const char* patternHint;                     // what its pattern is, in the empty field
     bool readsPattern;                           // its input is the pattern, not the letters
     bool (*hasInput)(std::string_view input);    // whether there is anything to search for
     std::optional<FoundRows> (WordGamesPage::*find)(const std::string& input);
-    const char* noun;  // what the count counts
+    const char* noun;   // what the count counts
+    const char* title;  // the first column's
 };
 
 namespace {
@@ -122,28 +127,31 @@ const WordGamesPage::ModeSpec& WordGamesPage::SpecOf(Mode mode) {
     static const ModeSpec kModes[] = {
         {Mode::Words, "wordsMode", "&Words", "Find words",
          "The words your letters spell, blanks standing for any letter",
-         kPool | kPattern | kMustContain | kLengths | kUseAll, false, HasCharacters,
-         &WordGamesPage::FindWords, "word"},
+         kPool | kPattern | kMustContain | kLengths | kUseAll,
+         "letters on the board, ? where yours go (any word if empty)", false, HasCharacters,
+         &WordGamesPage::FindWords, "word", "Word"},
         {Mode::Phrases, "phrasesMode", "P&hrases", "Find phrases",
          "Phrases of several words that use all your letters", kPool | kPhraseWords | kPhraseShape,
-         false, HasLetters, &WordGamesPage::FindPhrases, "phrase"},
+         "", false, HasLetters, &WordGamesPage::FindPhrases, "phrase", "Phrase"},
         {Mode::Hooks, "hooksMode", "Hoo&ks", "Find hooks",
-         "The words made by putting one letter before or after your word", kPool, false,
-         HasCharacters, &WordGamesPage::FindHooks, "hook"},
+         "The words made by putting one letter before or after your word", kPool, "", false,
+         HasCharacters, &WordGamesPage::FindHooks, "hook", "Word"},
         {Mode::Pattern, "patternMode", "Patter&n", "Find by pattern",
-         "The words of the whole list that the pattern matches", kPattern | kLengths, true,
-         HasCharacters, &WordGamesPage::FindPattern, "word"},
+         "The words of the whole list that the pattern matches", kPattern | kLengths,
+         "C*T*N, [AEIOU]?#*ING, @#@#@", true, HasCharacters, &WordGamesPage::FindPattern, "word",
+         "Word"},
     };
     return kModes[static_cast<int>(mode)];
 }
 
 WordGamesPage::WordGamesPage(const Session& session, Dialogs& dialogs, Clipboard& clipboard,
-                             QWidget* parent)
+                             std::size_t builtInCount, QWidget* parent)
     : QWidget(parent),
       session_(session),
       dialogs_(dialogs),
       clipboard_(clipboard),
-      words_(session) {
+      words_(session),
+      builtInCount_(builtInCount) {
     setObjectName(QStringLiteral("wordGamesPage"));
     model_ = new WordResultsModel(this);
     auto* page = new QVBoxLayout(this);
@@ -217,10 +225,9 @@ QWidget* WordGamesPage::MakeConditionsPart() {
     auto* part = new QWidget;
     rightForm_ = new QFormLayout(part);
     rightForm_->setContentsMargins(0, 0, 0, 0);
-    wordListBox_ =
-        Named(new WordListChooser(dialogs_, session_.WordCount()), "wordListBox", "Word list",
-              "The word list every page searches; choosing one loads it as a "
-              "dropped file does");
+    wordListBox_ = Named(new WordListChooser(dialogs_, builtInCount_), "wordListBox", "Word list",
+                         "The word list every page searches; choosing one loads it as a "
+                         "dropped file does");
     rightForm_->addRow(BuddyLabel("Word l&ist:", wordListBox_), wordListBox_);
 
     levelBox_ = Named(new QComboBox, "levelBox", "Words kept",
@@ -266,12 +273,13 @@ QWidget* WordGamesPage::MakeResultsPart() {
     definitionView_ = Named(new DefinitionView, "definitionView", "Definition",
                             "What the chosen word means, from WordNet; a synonym's link looks "
                             "that word up");
+    definitionView_->setPlaceholderText(QStringLiteral("Choose a row to see what its words mean"));
     auto* split = new QSplitter(Qt::Horizontal);
     split->setChildrenCollapsible(false);
     split->addWidget(resultsView_);
     split->addWidget(definitionView_);
-    split->setStretchFactor(0, 3);
-    split->setStretchFactor(1, 2);
+    split->setStretchFactor(0, 2);
+    split->setStretchFactor(1, 1);
     layout->addWidget(split, 1);
     return part;
 }
@@ -293,13 +301,18 @@ void WordGamesPage::MakeResultsView() {
     resultsView_->verticalHeader()->setDefaultSectionSize(resultsView_->fontMetrics().height() + 6);
     QHeaderView* header = resultsView_->horizontalHeader();
     header->setSectionResizeMode(static_cast<int>(RowKey::Word), QHeaderView::Stretch);
-    // The number columns as wide as their titles: fitting them to their contents would measure
-    // every row of every search.
+    // The number columns as wide as their titles and the sort mark, no wider, so that the first
+    // column has the rest and a phrase shows whole; fitting them to their contents would measure
+    // every row of every search. What cannot show whole loses its middle.
+    const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) +
+                        header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header);
     for (int column = static_cast<int>(RowKey::Length); column < kRowKeys; ++column) {
         header->setSectionResizeMode(column, QHeaderView::Fixed);
-        header->resizeSection(column,
-                              header->sectionSizeHint(column) + header->fontMetrics().height());
+        const QString title = model_->headerData(column, Qt::Horizontal).toString();
+        header->resizeSection(column, header->fontMetrics().horizontalAdvance(title) + margins);
     }
+    header->setMinimumSectionSize(header->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 3);
+    resultsView_->setTextElideMode(Qt::ElideMiddle);
     resultsView_->installEventFilter(this);
     resultsView_->setContextMenuPolicy(Qt::ActionsContextMenu);
     auto* copy = new QAction(QStringLiteral("&Copy"), resultsView_);
@@ -379,7 +392,17 @@ bool WordGamesPage::eventFilter(QObject* watched, QEvent* event) {
 void WordGamesPage::ShowConditions() {
     const ModeSpec& mode = CurrentSpec();
     const auto shows = [&mode](unsigned bit) { return (mode.shown & bit) != 0; };
+    // Each mode keeps a pattern of its own: a malformed one in one mode is not the other's.
+    patterns_[static_cast<int>(shownMode_)] = patternEdit_->text();
+    shownMode_ = mode.mode;
+    {
+        const QSignalBlocker quiet(patternEdit_);  // the mode's own search follows
+        patternEdit_->setText(patterns_[static_cast<int>(mode.mode)]);
+    }
+    patternEdit_->setPlaceholderText(QLatin1String(mode.patternHint));
+    model_->SetWordTitle(QLatin1String(mode.title));
     poolEdit_->setEnabled(shows(kPool));
+    poolEdit_->setClearButtonEnabled(shows(kPool));
     leftForm_->setRowVisible(patternEdit_, shows(kPattern));
     leftForm_->setRowVisible(mustContainEdit_, shows(kMustContain));
     leftForm_->setRowVisible(phraseWordsEdit_, shows(kPhraseWords));
@@ -404,7 +427,7 @@ void WordGamesPage::Search() {
     const ModeSpec& mode = CurrentSpec();
     const std::string input = ToLatin1((mode.readsPattern ? patternEdit_ : poolEdit_)->text());
     if (!mode.hasInput(input)) {
-        model_->Clear();
+        ShowRows({});
         return countLabel_->clear();
     }
     std::optional<FoundRows> found;
@@ -414,8 +437,23 @@ void WordGamesPage::Search() {
         return ShowPatternError(e);
     }
     if (!found) return;  // it goes on apart
-    model_->SetRows(std::move(found->rows), found->found);
+    ShowRows(std::move(*found));
     ShowCount();
+}
+
+void WordGamesPage::ShowRows(FoundRows found) {
+    // The row whose words are defined stays chosen when the new rows hold it; otherwise the
+    // definition goes with it.
+    const QModelIndex chosen = resultsView_->currentIndex();
+    const QString defined =
+        chosen.isValid() ? model_->index(chosen.row(), 0).data().toString() : QString();
+    model_->SetRows(std::move(found.rows), found.found);
+    const int row = defined.isEmpty() ? -1 : model_->RowOf(ToLatin1(defined));
+    if (row >= 0) {
+        resultsView_->setCurrentIndex(model_->index(row, 0));
+    } else {
+        definitionView_->clear();
+    }
 }
 
 std::optional<FoundRows> WordGamesPage::FindWords(const std::string& pool) {
@@ -436,7 +474,7 @@ std::optional<FoundRows> WordGamesPage::FindWords(const std::string& pool) {
 }
 
 std::optional<FoundRows> WordGamesPage::FindPhrases(const std::string& letters) {
-    model_->Clear();
+    ShowRows({});
     countLabel_->setText(QStringLiteral("Searching..."));
     phrases_.Start(Index(), {.letters = letters,
                              .maxWords = maxWordsSpin_->value(),
@@ -448,7 +486,7 @@ std::optional<FoundRows> WordGamesPage::FindPhrases(const std::string& letters) 
 
 void WordGamesPage::PhrasesFound(const std::vector<FoundRow>& rows, quint64 total) {
     model_->AddRows(rows, total);
-    countLabel_->setText(QStringLiteral("Searching... ") + FromLatin1(GroupedNumber(total)) +
+    countLabel_->setText(QStringLiteral("Searching... ") + Grouped(total) +
                          QStringLiteral(" found"));
 }
 
@@ -480,17 +518,16 @@ std::optional<FoundRows> WordGamesPage::FindPattern(const std::string& pattern) 
 
 void WordGamesPage::ShowPatternError(const PatternError& error) {
     // Said beside the results, not in a box: a pattern is malformed while it is being typed.
-    model_->Clear();
+    ShowRows({});
     countLabel_->setText(QStringLiteral("Pattern: ") + QString::fromLatin1(error.what()));
 }
 
 void WordGamesPage::ShowCount() {
-    countLabel_->setText(
-        FromLatin1(FoundCount(model_->Found(), model_->Rows().size(), CurrentSpec().noun)));
+    countLabel_->setText(FoundCount(model_->Found(), model_->Rows().size(), CurrentSpec().noun));
 }
 
 void WordGamesPage::ShowDefinition(const QModelIndex& row) {
-    if (!row.isValid()) return;  // a new search: the last definition stays until a row is chosen
+    if (!row.isValid()) return;  // new rows: ShowRows keeps the definition or empties the view
     const QString shown =
         model_->index(row.row(), static_cast<int>(RowKey::Word)).data().toString();
     definitionView_->showDefinitionsOfWords(shown.split(QLatin1Char(' '), Qt::SkipEmptyParts));

@@ -4,12 +4,14 @@
 
 #include <QString>
 #include <QWidget>
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "game_words.h"
 #include "phrase_search.h"
+#include "word_games.h"
 #include "word_list_chooser.h"
 
 class QButtonGroup;
@@ -33,7 +35,6 @@ class PatternError;
 class Session;
 class WordResultsModel;
 struct FoundRow;
-struct FoundRows;
 struct LengthRange;
 
 class WordGamesPage : public QWidget {
@@ -43,8 +44,9 @@ class WordGamesPage : public QWidget {
     // What the page finds.
     enum class Mode { Words, Phrases, Hooks, Pattern };
 
+    // `builtInCount`: the built-in list's number of words, which the chooser shows.
     WordGamesPage(const Session& session, Dialogs& dialogs, Clipboard& clipboard,
-                  QWidget* parent = nullptr);
+                  std::size_t builtInCount, QWidget* parent = nullptr);
     ~WordGamesPage() override;
 
     // Before the dictionary is replaced: no search may go on reading it. A phrase search stopped
@@ -93,6 +95,7 @@ class WordGamesPage : public QWidget {
     std::optional<FoundRows> FindPhrases(const std::string& letters);
     std::optional<FoundRows> FindHooks(const std::string& word);
     std::optional<FoundRows> FindPattern(const std::string& pattern);
+    void ShowRows(FoundRows found);
     void PhrasesFound(const std::vector<FoundRow>& rows, quint64 total);
     void PhrasesFinished(quint64 total);
     void ShowCount();
@@ -105,7 +108,11 @@ class WordGamesPage : public QWidget {
     Dialogs& dialogs_;
     Clipboard& clipboard_;
     GameWords words_;
-    bool interrupted_ = false;  // a phrase search was stopped by StopSearches
+    std::size_t builtInCount_;
+    bool interrupted_ = false;
+    // The mode shown, and each mode's own pattern text.
+    Mode shownMode_ = Mode::Words;
+    std::array<QString, 4> patterns_;  // a phrase search was stopped by StopSearches
 
     QLineEdit* poolEdit_ = nullptr;
     QButtonGroup* modeGroup_ = nullptr;
@@ -131,16 +138,21 @@ class WordGamesPage : public QWidget {
     PhraseSearch phrases_;
 };
 
-// The searches of the page stopped while the dictionary is replaced, for a scope.
+// The searches of the page stopped while the dictionary is replaced, for a scope; a page not made
+// yet has none.
 class SearchesStopped {
   public:
-    explicit SearchesStopped(WordGamesPage& page) : page_(page) { page_.StopSearches(); }
-    ~SearchesStopped() { page_.ResumeSearches(); }
+    explicit SearchesStopped(WordGamesPage* page) : page_(page) {
+        if (page_ != nullptr) page_->StopSearches();
+    }
+    ~SearchesStopped() {
+        if (page_ != nullptr) page_->ResumeSearches();
+    }
     SearchesStopped(const SearchesStopped&) = delete;
     SearchesStopped& operator=(const SearchesStopped&) = delete;
 
   private:
-    WordGamesPage& page_;
+    WordGamesPage* page_;
 };
 
 }  // namespace quorvel

@@ -5,8 +5,7 @@
 #include <QFileInfo>
 
 #include "dialogs.h"
-#include "latin1_text.h"
-#include "word_games.h"
+#include "numbers.h"
 
 namespace quorvel {
 namespace {
@@ -18,8 +17,7 @@ constexpr int kFileRole = Qt::UserRole;
 constexpr int kKindRole = Qt::UserRole + 1;
 
 QString WordsCounted(const QString& name, std::size_t count) {
-    return name + QStringLiteral(" (") + FromLatin1(GroupedNumber(count)) +
-           QStringLiteral(" words)");
+    return name + QStringLiteral(" (") + Grouped(count) + QStringLiteral(" words)");
 }
 
 }  // namespace

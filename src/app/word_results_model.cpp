@@ -81,6 +81,18 @@ void WordResultsModel::Reorder(std::vector<FoundRow> rows, const std::vector<int
     Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
+void WordResultsModel::SetWordTitle(const QString& title) {
+    if (title == wordTitle_) return;
+    wordTitle_ = title;
+    Q_EMIT headerDataChanged(Qt::Horizontal, 0, 0);
+}
+
+int WordResultsModel::RowOf(const std::string& shown) const {
+    const auto at = std::find_if(rows_.begin(), rows_.end(),
+                                 [&shown](const FoundRow& row) { return row.shown == shown; });
+    return at == rows_.end() ? -1 : static_cast<int>(at - rows_.begin());
+}
+
 bool WordResultsModel::Before(const FoundRow& a, const FoundRow& b) const {
     return RowBefore(a, b, key_, descending_);
 }
@@ -126,8 +138,8 @@ QVariant WordResultsModel::data(const QModelIndex& index, int role) const {
 QVariant WordResultsModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal) return {};
     if (role == Qt::DisplayRole) {
-        static const char* const kTitles[kRowKeys] = {"Word", "Length", "Score", "Level"};
-        return QString::fromLatin1(kTitles[section]);
+        static const char* const kTitles[kRowKeys] = {"", "Length", "Score", "Level"};
+        return section == 0 ? wordTitle_ : QString::fromLatin1(kTitles[section]);
     }
     if (role == Qt::InitialSortOrderRole) {  // words from A, numbers from the highest
         const auto key = static_cast<RowKey>(section);

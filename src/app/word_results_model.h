@@ -24,6 +24,11 @@ class WordResultsModel : public QAbstractTableModel {
     void AddRows(std::vector<FoundRow> rows, quint64 found);
     void Clear() { SetRows({}, 0); }
 
+    // The first column's title: "Word" unless told ("Phrase").
+    void SetWordTitle(const QString& title);
+    // The row that shows `shown`, or -1.
+    int RowOf(const std::string& shown) const;
+
     quint64 Found() const { return found_; }
     const std::vector<FoundRow>& Rows() const { return rows_; }
     // The rows of `indexes` (any columns), in the order shown, as text to copy.
@@ -44,6 +49,7 @@ class WordResultsModel : public QAbstractTableModel {
 
     std::vector<FoundRow> rows_;
     quint64 found_ = 0;
+    QString wordTitle_ = QStringLiteral("Word");
     RowKey key_ = RowKey::Length;
     bool descending_ = true;
 };

@@ -86,11 +86,14 @@ struct Command {
 constexpr std::string_view kAnagramOptions[] = {"--by-last-letter", "--flowed"};
 constexpr std::string_view kFragmentOptions[] = {"--ends", "--inside", "--starts"};
 constexpr std::string_view kWordsOptions[] = {"--show-level"};
-constexpr std::string_view kSpellOptions[] = {"--blanks", "--all",     "--contains", "--min",
-                                              "--max",    "--pattern", "--count"};
-constexpr std::string_view kPhraseOptions[] = {"--max-words", "--min-length", "--contains",
-                                               "--limit"};
-constexpr std::string_view kMatchOptions[] = {"--min", "--max", "--count"};
+constexpr std::string_view kSpellOptions[] = {"--blanks",     "--all",     "--contains", "--min",
+                                              "--max",        "--pattern", "--count",    "--best",
+                                              "--show-score", "--model"};
+constexpr std::string_view kPhraseOptions[] = {
+    "--max-words", "--min-length", "--contains", "--limit", "--best", "--show-score", "--model"};
+constexpr std::string_view kHooksOptions[] = {"--best", "--model"};
+constexpr std::string_view kMatchOptions[] = {"--min",  "--max",        "--count",
+                                              "--best", "--show-score", "--model"};
 constexpr std::string_view kDefineOptions[] = {"--brief"};
 
 constexpr Command kCommands[] = {
@@ -100,7 +103,7 @@ constexpr Command kCommands[] = {
     {"words", 0, false, &Words, kWordsOptions},
     {"spell", 1, false, &SpellJob, kSpellOptions},
     {"phrase", 1, false, &PhraseJob, kPhraseOptions},
-    {"hooks", 1, false, &HooksJob},
+    {"hooks", 1, false, &HooksJob, kHooksOptions},
     {"match", 1, false, &MatchJob, kMatchOptions},
     {"define", 1, true, &DefineJob, kDefineOptions, false},
 };

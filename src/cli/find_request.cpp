@@ -109,6 +109,11 @@ constexpr Option kOptions[] = {
      .high = kNoLimit,
      .take = [](Request& r, V, N n) { r.limit = n; }},
     {.name = "--brief", .take = [](Request& r, V, N) { r.brief = true; }},
+    {.name = "--best", .take = [](Request& r, V, N) { r.best = true; }},
+    {.name = "--show-score", .take = [](Request& r, V, N) { r.showScore = true; }},
+    {.name = "--model",
+     .text = "a language model file (ARPA text or Sphinx binary)",
+     .take = [](Request& r, V file, N) { r.modelFile = file; }},
 };
 
 // "a whole number from 1 to 255"

@@ -54,6 +54,10 @@ struct Request {
     std::optional<std::uint64_t> limit;
     // define
     bool brief = false;
+    // spell, match, hooks and phrase: answers best first, and what ranks them
+    bool best = false;
+    bool showScore = false;  // spell, match and phrase, with --best
+    std::optional<std::string> modelFile;
 };
 
 // Takes the command line apart: the first word that is not an option is the command, the others

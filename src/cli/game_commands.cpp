@@ -8,16 +8,19 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "best_first.h"
 #include "hooks.h"
 #include "match.h"
 #include "phrase.h"
 #include "progress_line.h"
+#include "ranking.h"
 #include "spell.h"
 #include "word_index.h"
 
@@ -45,6 +48,35 @@ CrosswordPattern CompiledPattern(std::string_view label, std::string_view typed,
     }
 }
 
+// What --best, --show-score and --model ask of a command.
+struct BestAsked {
+    bool best = false;
+    bool showScore = false;
+    std::optional<std::string> modelFile;
+};
+
+BestAsked CheckedBest(const Request& r) {
+    if (r.showScore && !r.best) throw UsageError{"--show-score goes with --best"};
+    if (r.modelFile && !r.best) throw UsageError{"--model goes with --best"};
+    return {.best = r.best, .showScore = r.showScore, .modelFile = r.modelFile};
+}
+
+// A word of a ranked list, with its commonness after a tab when --show-score asks for it.
+void WordLine(Output& out, std::string_view shown, std::string_view word, const BestAsked& b,
+              const LanguageModel* model) {
+    if (!b.showScore) return out.Line(shown);
+    out.Write(shown);
+    out.Write("\t");
+    out.Line(OccurrencesText(model, word));
+}
+
+// A score as --show-score prints it: two decimals.
+std::string ScoreText(double score) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", score);
+    return text;
+}
+
 void CheckLengths(int minLength, int maxLength) {
     if (minLength <= maxLength) return;
     throw UsageError{"--min " + to_string(minLength) + " is above --max " + to_string(maxLength)};
@@ -57,6 +89,7 @@ void CheckLengths(int minLength, int maxLength) {
 struct SpellAsked {
     SpellQuery query;
     bool count = false;
+    BestAsked best = {};
 
     std::string LengthsAllowed() const {
         return "--min and --max allow " + to_string(query.lengths.min) + " to " +
@@ -107,7 +140,8 @@ SpellAsked CheckedSpell(const Request& r, TerminalEncoding encoding) {
                            .lengths = {static_cast<std::size_t>(minLength),
                                        static_cast<std::size_t>(maxLength)},
                            .pattern = std::nullopt},
-                 .count = r.count};
+                 .count = r.count,
+                 .best = CheckedBest(r)};
     const std::string& pool = s.query.pool;
     if (pool.empty()) throw UsageError{"spell needs at least one character"};
     if (pool.size() > kSpellTextLimit) {
@@ -128,6 +162,7 @@ SpellAsked CheckedSpell(const Request& r, TerminalEncoding encoding) {
 struct MatchAsked {
     MatchQuery query;
     bool count = false;
+    BestAsked best = {};
 };
 
 MatchAsked CheckedMatch(const Request& r, TerminalEncoding encoding) {
@@ -140,7 +175,8 @@ MatchAsked CheckedMatch(const Request& r, TerminalEncoding encoding) {
                            .lengths = {.min = static_cast<std::size_t>(minLength),
                                        .max = r.maxLength ? static_cast<std::size_t>(*r.maxLength)
                                                           : LengthRange().max}},
-                 .count = r.count};
+                 .count = r.count,
+                 .best = CheckedBest(r)};
     (void)CompiledPattern("match", typed,
                           m.query.pattern);  // bad use is told before the list is read
     return m;
@@ -153,6 +189,7 @@ struct PhraseAsked {
     // --contains as typed, word by word, for messages: one for one with the words of `contains`,
     // since neither the terminal's encoding nor the upper case makes or takes a blank.
     std::vector<std::string> typedWords;
+    BestAsked best = {};
 };
 
 // The words --contains names must fit the anagrams the other options allow.
@@ -175,7 +212,8 @@ PhraseAsked CheckedPhrase(const Request& r, TerminalEncoding encoding) {
                             .minLength = r.minWordLength.value_or(kPhraseDefaultMinLength),
                             .contains = FieldText(r.contains.value_or(""), encoding),
                             .limit = r.limit},
-                  .typedWords = {}};
+                  .typedWords = {},
+                  .best = CheckedBest(r)};
     const std::string typedContains = r.contains.value_or("");
     for (const std::string_view typed : ContainedWords(typedContains))
         p.typedWords.emplace_back(typed);
@@ -198,6 +236,50 @@ void RefuseUnknownWords(const WordIndex& index, const PhraseAsked& p) {
     }
 }
 
+// Every anagram found and ranked, then written best first, each in its words' natural order, with
+// its score after a tab when asked; --limit keeps the best.
+void WriteBestPhrases(const WordIndex& index, const PhraseAsked& p, Output& out) {
+    RankingSources sources(p.best.modelFile, index);
+    const LanguageModel* model = sources.Model();
+    const PhraseQuery& query = p.query;
+    PhraseRanker ranker(index, model, MeaningOf(query.letters, model, sources.WordNet(), &index));
+    BestPhrases best(query.limit);
+    PhraseQuery everyAnagram = query;
+    everyAnagram.limit.reset();
+    {
+        ProgressLine progress(STDERR_FILENO);
+        const auto sink = [&](const PhraseAnagram& anagram) {
+            best.Add(ranker.Rank(anagram.ranks));
+            return true;
+        };
+        FindPhraseAnagrams(index, everyAnagram, sink, [&progress](const PhraseProgress& done) {
+            progress.Show(to_string(done.wordsTried) + " words tried, " + to_string(done.anagrams) +
+                          " anagrams so far");
+            return true;
+        });
+    }
+    for (const RankedPhrase& phrase : best.Take()) {
+        for (std::size_t w = 0; w < phrase.words.size(); ++w) {
+            if (w > 0) out.Write(" ");
+            out.Write(index.Word(phrase.words[w]));
+        }
+        if (p.best.showScore) out.Write("\t" + ScoreText(phrase.score));
+        out.Line("");
+    }
+}
+
+// The characters of one side of a word's hooks, those that make the commonest words first.
+std::string MostCommonFirst(const WordIndex& index, std::string_view word, std::string characters,
+                            bool before, const LanguageModel* model) {
+    const auto rankOf = [&](char c) {
+        const std::string made = before ? c + std::string(word) : std::string(word) + c;
+        return *index.Rank(made);
+    };
+    std::vector<char> sorted(characters.begin(), characters.end());
+    SortMostCommonFirst(sorted, rankOf, index, model);
+    return {sorted.begin(), sorted.end()};
+}
+
 // One line: "before:" or "after:", then each character with a blank before it.
 std::string HooksLine(std::string_view side, std::string_view characters) {
     std::string line(side);
@@ -214,7 +296,20 @@ Job SpellJob(const Request& r, TerminalEncoding encoding) {
     return [s = CheckedSpell(r, encoding)](Session& session, Output& out) {
         const WordIndex& index = session.Index();
         if (s.count) return out.Line(to_string(CountSpelled(index, s.query)));
-        Spell(index, s.query, [&out](const SpelledWord& found) { out.Line(found.shown); });
+        if (!s.best.best) {
+            Spell(index, s.query, [&out](const SpelledWord& found) { out.Line(found.shown); });
+            return;
+        }
+        std::vector<std::pair<std::size_t, std::string>> found;
+        Spell(index, s.query, [&](const SpelledWord& word) {
+            found.emplace_back(word.rank, std::string(word.shown));
+        });
+        RankingSources sources(s.best.modelFile, index);
+        const LanguageModel* model = sources.Model();
+        SortMostCommonFirst(
+            found, [](const auto& w) { return w.first; }, index, model);
+        for (const auto& [rank, shown] : found)
+            WordLine(out, shown, index.Word(rank), s.best, model);
     };
 }
 
@@ -222,10 +317,19 @@ Job MatchJob(const Request& r, TerminalEncoding encoding) {
     return [m = CheckedMatch(r, encoding)](Session& session, Output& out) {
         const WordIndex& index = session.Index();
         if (m.count) return out.Line(to_string(CountMatches(index, m.query)));
-        const std::size_t found = MatchWords(index, m.query, [&out](const MatchedWord& w) {
-            out.Line(w.word);
+        std::vector<MatchedWord> matched;
+        const std::size_t found = MatchWords(index, m.query, [&](const MatchedWord& w) {
+            m.best.best ? matched.push_back(w) : out.Line(w.word);
             return true;
         });
+        if (m.best.best) {
+            RankingSources sources(m.best.modelFile, index);
+            const LanguageModel* model = sources.Model();
+            SortMostCommonFirst(
+                matched, [](const MatchedWord& w) { return w.rank; }, index, model);
+            for (const MatchedWord& w : matched)
+                WordLine(out, w.word, w.word, m.best, model);
+        }
         out.Line(WordsFoundTotal(found));
     };
 }
@@ -234,6 +338,7 @@ Job PhraseJob(const Request& r, TerminalEncoding encoding) {
     return [p = CheckedPhrase(r, encoding)](Session& session, Output& out) {
         const WordIndex& index = session.Index();
         RefuseUnknownWords(index, p);
+        if (p.best.best) return WriteBestPhrases(index, p, out);
         // Millions of anagrams may take minutes, and a few may come seconds apart.
         out.FlushAfter(kPhraseFlushInterval);
         // A terminal shows that a long search goes on; the anagrams printed on the same terminal
@@ -260,8 +365,15 @@ Job PhraseJob(const Request& r, TerminalEncoding encoding) {
 Job HooksJob(const Request& r, TerminalEncoding encoding) {
     std::string word = FieldText(r.arguments[0], encoding);
     if (word.empty()) throw UsageError{"hooks needs a word"};
-    return [word = std::move(word)](Session& session, Output& out) {
-        const Hooks hooks = FindHooks(session.Index(), word);
+    return [word = std::move(word), b = CheckedBest(r)](Session& session, Output& out) {
+        const WordIndex& index = session.Index();
+        Hooks hooks = FindHooks(index, word);
+        if (b.best) {
+            RankingSources sources(b.modelFile, index);
+            const LanguageModel* model = sources.Model();
+            hooks.before = MostCommonFirst(index, word, hooks.before, true, model);
+            hooks.after = MostCommonFirst(index, word, hooks.after, false, model);
+        }
         out.Line(HooksLine("before:", hooks.before));
         out.Line(HooksLine("after:", hooks.after));
     };

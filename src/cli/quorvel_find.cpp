@@ -3,6 +3,8 @@
 #include <unistd.h>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <string>
 #include <string_view>
@@ -31,6 +33,20 @@ std::string ReadDictFile(const std::string& file) {
     return text;
 }
 
+// --best reads a language model of some 30 MB into memory that malloc maps fresh, and each first
+// touch of a page costs a fault, dear on a virtual machine. On huge pages, which glibc's malloc
+// takes when its tunable glibc.malloc.hugetlb=1 is set as a process starts, they are a 512th as
+// many: phrase CLINTEASTWOOD --best then takes 0.10 s of CPU instead of 0.23. So a process that
+// ranks starts itself once more with the tunable set; should that fail, it goes on as it is.
+void StartAgainOnHugePages(char** argv) {
+    constexpr const char* kTunable = "glibc.malloc.hugetlb=1";
+    const char* set = std::getenv("GLIBC_TUNABLES");
+    if (set != nullptr && std::strstr(set, "glibc.malloc.hugetlb") != nullptr) return;
+    const std::string tunables = set != nullptr ? std::string(set) + ':' + kTunable : kTunable;
+    if (setenv("GLIBC_TUNABLES", tunables.c_str(), 1) != 0) return;
+    execv("/proc/self/exe", argv);
+}
+
 void Run(const Request& r, TerminalEncoding encoding, Output& out) {
     if (r.help) return out.Write(kUsage);
     if (r.version) return out.Line("quorvel-find " QUORVEL_VERSION);
@@ -54,7 +70,9 @@ int main(int argc, char** argv) {
     const TerminalEncoding encoding = AdoptLocaleEncoding();
     Output out(STDOUT_FILENO, encoding);
     try {
-        Run(ParseArguments(argc, argv), encoding, out);
+        const Request request = ParseArguments(argc, argv);
+        if (request.best) StartAgainOnHugePages(argv);
+        Run(request, encoding, out);
         out.Flush();
         return 0;
     } catch (const UsageError& e) {

@@ -26,7 +26,7 @@ Commands:
       The dictionary in word order, one word a line.
       --show-level  follow each word by a tab and its level (see --level), or "-" for none
   spell POOL [--blanks] [--all] [--contains LETTERS] [--min N] [--max N] [--pattern PATTERN]
-        [--count]
+        [--count] [--best [--show-score]]
       Every word that can be spelled from the characters of POOL, each used at most as often as
       it occurs there; one a line, longest first, then in word order. POOL holds at most 255
       characters, all of which count.
@@ -43,7 +43,11 @@ Commands:
                            already: only its other squares and what its "*" cover are
                            spelled from POOL
       --count              print only the number of words
-  match PATTERN [--min N] [--max N] [--count]
+      --best               the most common words first (see Ranking below)
+      --show-score         with --best, follow each word by a tab and how often it occurs
+                           in a million words of English, from the model (empty where the
+                           model lacks the word)
+  match PATTERN [--min N] [--max N] [--count] [--best [--show-score]]
       Every word that the crossword pattern PATTERN matches whole, in word order, then "Total="
       and the count. In PATTERN, upper or lower case alike:
         A-Z 0-9 ' -  itself (an accented letter too)    ?    any one character
@@ -55,7 +59,9 @@ Commands:
       Examples: C*T*N, [AEIOU]?[^AEIOU]*ING, @#@#@#@ (quote them for the shell).
       --min N, --max N     only words of N characters or more, or N or fewer (1 to 255)
       --count              print only the number of words
+      --best, --show-score as for spell; the total line stays last
   phrase LETTERS [--max-words N] [--min-length N] [--contains WORDS] [--limit N]
+         [--best [--show-score]]
       Every way to write all the letters of LETTERS (at most 255; other characters are passed
       over) as dictionary words, a word as often as the letters allow; one anagram a line, its
       words in word order, each set of words once. An item of the dictionary that holds other
@@ -66,10 +72,14 @@ Commands:
       --max-words N        at most N words (1 to 255; default 3)
       --min-length N       words of at least N letters (1 to 255; default 2)
       --contains WORDS     only anagrams that hold these dictionary words (blank-separated)
-      --limit N            stop after N anagrams
-  hooks WORD
+      --limit N            stop after N anagrams (with --best: print the N best)
+      --best               find them all, then print the best first, each with its words in
+                           their most natural order (see Ranking below)
+      --show-score         with --best, follow each anagram by a tab and its score
+  hooks WORD [--best]
       The characters that make a dictionary word put before WORD, then those put after it, as
       two lines: "before:" and "after:", each character after a blank.
+      --best               those that make the most common words first
   define WORD... [--brief]
       What each WORD means, from WordNet 3.0: a line with the word, then for each of its base
       forms (GEESE: GOOSE; RUNNING: RUNNING and RUN) and parts of speech (noun, verb, adjective,
@@ -97,6 +107,18 @@ Options:
   --version     show the version
   --            end of options: what follows is an argument even if it begins with "-"
 
+Ranking (--best): a phrase anagram scores by how likely its words are together in their best
+order and how common they are (a language model: CMU Sphinx's English trigram model, the Debian
+package pocketsphinx-en-us), each word's level where the model lacks the word, and how near its
+words are to the words of LETTERS in WordNet; an anagram of only the words of LETTERS goes
+last. Words rank by how common they are, by the model or else by their level. Without the
+model (told once on standard error) the levels and WordNet rank. A --dict list that is not
+English is ranked without the English model and WordNet, by levels and the number of words.
+  --model FILE  rank with the n-gram model in FILE (ARPA text or Sphinx binary, of any
+                language) instead; a file that is no model is refused (status 1)
+  The model is looked for in QUORVEL_LANGUAGE_MODEL when it is set, else in
+  /usr/share/pocketsphinx/model/en-us/en-us.lm.bin.
+
 An option's value may also follow its name after "=": --dict=FILE, --min=3.
 
 POOL, PATTERN, FRAGMENT, LETTERS, WORDS and WORD are upper-cased as the window's fields show
@@ -109,7 +131,7 @@ a byte-order mark or its zero bytes show it, as UTF-8 if it is valid UTF-8, and 
 otherwise.
 
 Exit status: 0 done, 1 a file could not be read, the output not written, a word had no
-definition or WordNet's data is missing, 2 bad use.
+definition, WordNet's data is missing or a language model was refused, 2 bad use.
 )";
 
 }  // namespace quorvel

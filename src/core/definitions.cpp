@@ -10,6 +10,7 @@
 #include <wn.h>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdlib>
 #include <memory>
@@ -122,31 +123,64 @@ std::string_view NextField(std::string_view& line) {
     return field;
 }
 
-// The sense of the synset whose line is at `offset` of a data file: "offset lex_filenum ss_type
-// w_cnt word lex_id [word lex_id...] p_cnt [ptr...] [frames...] | gloss" (see wndb(5)), of which
-// the words and the gloss are read. Read here rather than by the library's read_synset, which
-// parses every pointer of the synset too: RUNNING's 52 senses cost 0.85 ms that way.
-std::optional<Sense> SenseAt(std::string_view data, long offset, std::string_view lemma) {
+// A pointer of a synset to another: its symbol ("@" a hypernym, "+" a derivation...), where the
+// other synset's line is and its part of speech ('n', 'v', 'a', 's' or 'r').
+struct Pointer {
+    std::string_view symbol;
+    long offset = -1;
+    char part = 'n';
+};
+
+// The fields of a synset's line that the lookups read: its words, its pointers, its gloss.
+struct SynsetLine {
+    std::vector<std::string_view> words;  // as WordNet spells them, without an adjective's marker
+    std::vector<Pointer> pointers;
+    std::string_view gloss;  // with the examples
+};
+
+long NumberOf(std::string_view field, int base = 10) {
+    long number = -1;
+    std::from_chars(field.data(), field.data() + field.size(), number, base);
+    return number;
+}
+
+// The synset whose line is at `offset` of a data file: "offset lex_filenum ss_type w_cnt word
+// lex_id [word lex_id...] p_cnt [ptr...] [frames...] | gloss" (see wndb(5)). Read here rather than
+// by the library's read_synset, which makes a structure of every field: RUNNING's 52 senses cost
+// 0.85 ms that way.
+std::optional<SynsetLine> SynsetAt(std::string_view data, long offset) {
     if (offset < 0 || static_cast<std::size_t>(offset) >= data.size()) return std::nullopt;
     std::string_view line = data.substr(static_cast<std::size_t>(offset));
     line = line.substr(0, line.find('\n'));
     const std::size_t bar = line.find(" | ");
     if (bar == std::string_view::npos) return std::nullopt;
     std::string_view fields = line.substr(0, bar);
-    const std::string_view here = NextField(fields);
-    long named = -1;
-    std::from_chars(here.data(), here.data() + here.size(), named);
-    if (named != offset) return std::nullopt;  // not a synset's line: the index is not this data's
-    NextField(fields);                         // lex_filenum
-    NextField(fields);                         // ss_type
-    const std::string_view count = NextField(fields);
-    unsigned words = 0;
-    std::from_chars(count.data(), count.data() + count.size(), words, 16);
-    Sense sense;
-    TakeGloss(line.substr(bar + 3), sense);
-    for (unsigned i = 0; i < words; ++i) {
-        const std::string_view word = WithoutMarker(NextField(fields));
+    // Not a synset's line: the index is not this data's.
+    if (NumberOf(NextField(fields)) != offset) return std::nullopt;
+    NextField(fields);  // lex_filenum
+    NextField(fields);  // ss_type
+    SynsetLine synset{.words = {}, .pointers = {}, .gloss = line.substr(bar + 3)};
+    for (long words = NumberOf(NextField(fields), 16); words > 0; --words) {
+        synset.words.push_back(WithoutMarker(NextField(fields)));
         NextField(fields);  // lex_id
+    }
+    for (long pointers = NumberOf(NextField(fields)); pointers > 0; --pointers) {
+        Pointer pointer{.symbol = NextField(fields), .offset = NumberOf(NextField(fields))};
+        const std::string_view part = NextField(fields);
+        NextField(fields);  // source/target
+        if (!part.empty()) pointer.part = part[0];
+        synset.pointers.push_back(pointer);
+    }
+    return synset;
+}
+
+// The sense of the synset at `offset`: its gloss and examples, its words but `lemma`.
+std::optional<Sense> SenseAt(std::string_view data, long offset, std::string_view lemma) {
+    std::optional<SynsetLine> synset = SynsetAt(data, offset);
+    if (!synset) return std::nullopt;
+    Sense sense;
+    TakeGloss(synset->gloss, sense);
+    for (const std::string_view word : synset->words) {
         if (!word.empty() && LemmaOf(word) != lemma) sense.synonyms.push_back(ShownWord(word));
     }
     return sense;
@@ -182,6 +216,96 @@ bool Lookable(std::string_view lemma) {
     if (lemma.empty() || lemma.size() > kLongestLookup) return false;
     return std::none_of(lemma.begin(), lemma.end(),
                         [](char c) { return static_cast<unsigned char>(c) < ' '; });
+}
+
+// How near the words of a synset that a pointer leads to are, beside the synset it leaves: a
+// derivation (a deed and its doer) as near as a synonym, a hypernym less, a hyponym (of which a
+// word may have hundreds) least.
+double PointerNearness(std::string_view symbol) {
+    if (symbol == "+") return 1.0;
+    if (symbol == "!") return 0.8;
+    if (symbol == "@" || symbol == "@i") return 0.7;
+    if (symbol == "~" || symbol == "~i") return 0.5;
+    return 0.6;
+}
+
+// The words of a gloss, or a collocation's: runs of letters of three or more, upper case.
+std::vector<std::string> WordsOf(std::string_view text) {
+    std::vector<std::string> words;
+    std::string word;
+    for (const char c : std::string(text) + ' ') {
+        const unsigned char u = static_cast<unsigned char>(c);
+        if (IsLatin1Letter(u)) {
+            word += static_cast<char>(UpperCaseLatin1(u));
+            continue;
+        }
+        if (word.size() >= 3) words.push_back(word);
+        word.clear();
+    }
+    return words;
+}
+
+// Each neighbour at its nearest.
+void Near(std::map<std::string, double>& near, std::string_view text, double nearness) {
+    for (std::string& word : WordsOf(text)) {
+        double& kept = near[std::move(word)];
+        kept = std::max(kept, nearness);
+    }
+}
+
+// The adjacent runs of one to three of `words`, as WordNet spells a collocation: "morse_code".
+std::vector<std::string> PhraseLemmas(std::span<const std::string> words) {
+    std::vector<std::string> lemmas;
+    for (std::size_t first = 0; first < words.size(); ++first) {
+        std::string lemma;
+        for (std::size_t last = first; last < words.size() && last < first + 3; ++last) {
+            if (last > first) lemma += '_';
+            lemma += LemmaOf(Trimmed(words[last]));
+            if (Lookable(lemma)) lemmas.push_back(lemma);
+        }
+    }
+    return lemmas;
+}
+
+// The data files by part of speech, in the order of kParts.
+using PartsData = std::array<std::string_view, 4>;
+
+// The data of the part of speech a pointer names: 's', an adjective satellite, is an adjective.
+std::string_view DataOfLetter(const PartsData& data, char part) {
+    switch (part) {
+        case 'v':
+            return data[1];
+        case 'a':
+        case 's':
+            return data[2];
+        case 'r':
+            return data[3];
+        default:
+            return data[0];
+    }
+}
+
+// The neighbours that a synset gives, its own words at `nearness`: its gloss's words a little
+// further, then the synsets it points at; from a hypernym or a derivation, one step more.
+void AddSynset(const PartsData& data, const SynsetLine& synset, double nearness, bool first,
+               std::map<std::string, double>& near) {
+    for (const std::string_view word : synset.words)
+        Near(near, word, nearness);
+    if (first) Near(near, synset.gloss.substr(0, synset.gloss.find('"')), 0.8 * nearness);
+    for (const Pointer& pointer : synset.pointers) {
+        const bool onward = pointer.symbol == "+" || pointer.symbol.starts_with('@');
+        if (!first && !onward) continue;
+        const std::optional<SynsetLine> next =
+            SynsetAt(DataOfLetter(data, pointer.part), pointer.offset);
+        if (!next) continue;
+        const double further = nearness * PointerNearness(pointer.symbol);
+        if (first && onward) {
+            AddSynset(data, *next, further, false, near);
+        } else {
+            for (const std::string_view word : next->words)
+                Near(near, word, further);
+        }
+    }
 }
 
 }  // namespace
@@ -338,6 +462,35 @@ WordDefinition Definitions::Lookup(std::string_view word) {
                 found.entries.push_back(std::move(*entry));
         }
     }
+    return found;
+}
+
+void Definitions::AddNeighbours(const std::string& lemma,
+                                std::map<std::string, double>& near) const {
+    const PartsData data = {DataOf(PartOfSpeech::Noun), DataOf(PartOfSpeech::Verb),
+                            DataOf(PartOfSpeech::Adjective), DataOf(PartOfSpeech::Adverb)};
+    for (const PartOfSpeech part : kParts) {
+        for (std::string& base : BaseLemmas(lemma, part)) {
+            const IndexHandle index(index_lookup(base.data(), LibraryPart(part)));
+            for (int i = 0; index && i < index->off_cnt; ++i) {
+                const std::optional<SynsetLine> synset = SynsetAt(DataOf(part), index->offset[i]);
+                // The first sense is the word's usual one; the others count a little less.
+                if (synset) AddSynset(data, *synset, i == 0 ? 1.0 : 0.8, true, near);
+            }
+        }
+    }
+}
+
+std::vector<Neighbour> Definitions::Neighbours(std::span<const std::string> words) {
+    if (!open_) Open();
+    std::map<std::string, double> near;
+    for (const std::string& lemma : PhraseLemmas(words))
+        AddNeighbours(lemma, near);
+    for (const std::string& word : words)
+        near.erase(ShownWord(LemmaOf(Trimmed(word))));
+    std::vector<Neighbour> found;
+    for (auto& [word, nearness] : near)
+        found.push_back({.word = word, .nearness = nearness});
     return found;
 }
 

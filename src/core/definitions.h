@@ -3,6 +3,8 @@
 // synonyms. The one owner of WordNet's library, which keeps its state in globals.
 #pragma once
 
+#include <map>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -37,6 +39,13 @@ struct WordDefinition {
     std::vector<std::string> BaseForms() const;
 };
 
+// A word near a phrase in WordNet, and how near: 1 for a synonym or a derivation, less the
+// further off.
+struct Neighbour {
+    std::string word;  // upper case, one word: a collocation's words come each on its own
+    double nearness = 0;
+};
+
 // WordNet's data is not where it was looked for. Its message says what to install.
 class WordNetMissing : public std::runtime_error {
   public:
@@ -66,6 +75,14 @@ class Definitions {
     // once.
     WordDefinition Lookup(std::string_view word);
 
+    // The words near a phrase's `words` (single-byte, any case) in WordNet: of each word, and of
+    // each run of two or three adjacent words as one collocation (MORSE CODE), in every sense,
+    // its synonyms, the words of its gloss and the words of the synsets it points at (its
+    // derivations, hypernyms and theirs, hyponyms and the other relations). Each word once, at
+    // its nearest, in word order; the phrase's own words are not among them. Throws
+    // WordNetMissing as Lookup does.
+    std::vector<Neighbour> Neighbours(std::span<const std::string> words);
+
   private:
     class MappedStream;
 
@@ -73,6 +90,7 @@ class Definitions {
     void MapIndexesAndData();
     std::string_view DataOf(PartOfSpeech part) const;
     std::string MissingMessage() const;
+    void AddNeighbours(const std::string& lemma, std::map<std::string, double>& near) const;
 
     std::string directory_;
     bool open_ = false;

@@ -103,18 +103,4 @@ std::string RowsText(std::span<const FoundRow> rows) {
     return text;
 }
 
-std::string GroupedNumber(std::uint64_t n) {
-    std::string digits = std::to_string(n);
-    for (std::size_t at = digits.size(); at > 3; at -= 3)
-        digits.insert(at - 3, 1, ',');
-    return digits;
-}
-
-std::string FoundCount(std::uint64_t found, std::size_t shown, std::string_view noun) {
-    std::string text = GroupedNumber(found) + ' ' + std::string(noun);
-    if (found != 1) text += 's';
-    if (shown < found) text = "first " + GroupedNumber(shown) + " of " + text;
-    return text;
-}
-
 }  // namespace quorvel

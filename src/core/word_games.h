@@ -76,10 +76,4 @@ inline bool UsualRowOrder(const FoundRow& a, const FoundRow& b) {
 std::string RowsText(std::span<const FoundRow> rows, std::span<const std::size_t> which);
 std::string RowsText(std::span<const FoundRow> rows);
 
-// `n` with its thousands grouped by commas: 61,507.
-std::string GroupedNumber(std::uint64_t n);
-// How many were found, `noun` in the plural: "1 word", "12 words", and "first 100,000 of
-// 123,456 words" when only the first `shown` of them are shown.
-std::string FoundCount(std::uint64_t found, std::size_t shown, std::string_view noun);
-
 }  // namespace quorvel

@@ -956,9 +956,9 @@ TEST(ErrorBoxText, AddsAFullStopUnlessTheMessageEndsInOneOrALowerCode) {
     EXPECT_EQ(ErrorBoxText(QString()), QString());
 }
 
-TEST(ApplicationTitle, IsTheExecutableNameWithTheRestInLowerCase) {
-    // The test program is window_tests: no capitals to change, no extension to drop.
-    EXPECT_EQ(ApplicationTitle(), QStringLiteral("window_tests"));
+TEST(ApplicationTitle, IsTheExecutableNameWithACapitalAndTheRestInLowerCase) {
+    // The test program is window_tests: no extension to drop, a capital to make.
+    EXPECT_EQ(ApplicationTitle(), QStringLiteral("Window_tests"));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QImage>
 #include <QRadioButton>
@@ -16,12 +17,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "case_names.h"
+#include "numbers.h"
 #include "window_fixture.h"
 #include "word_games_page.h"
 
@@ -78,6 +81,22 @@ class WordGames : public support::WindowFixture {
             [this] { return !Text("countLabel").startsWith(QLatin1String("Searching")); }, 20000);
     }
 };
+
+// The page's numbers read as the locale groups them.
+TEST(FoundCount, GroupsThousandsAsTheLocaleDoesAndSaysWhenOnlyTheFirstAreShown) {
+    EXPECT_EQ(Grouped(0), QStringLiteral("0"));
+    EXPECT_EQ(Grouped(999), QStringLiteral("999"));
+    EXPECT_EQ(Grouped(61507), QStringLiteral("61,507"));
+    EXPECT_EQ(Grouped(1234567), QStringLiteral("1,234,567"));
+    EXPECT_EQ(FoundCount(0, 0, "word"), QStringLiteral("0 words"));
+    EXPECT_EQ(FoundCount(1, 1, "word"), QStringLiteral("1 word"));
+    EXPECT_EQ(FoundCount(12, 12, "phrase"), QStringLiteral("12 phrases"));
+    EXPECT_EQ(FoundCount(123456, 100000, "word"), QStringLiteral("first 100,000 of 123,456 words"));
+    const QLocale english;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(Grouped(346205), QStringLiteral("346.205"));
+    QLocale::setDefault(english);
+}
 
 TEST_F(WordGames, IsTheThirdPageAndTheWindowStillOpensOnTheFirst) {
     Open();
@@ -490,11 +509,13 @@ TEST_F(WordGames, AMalformedPatternIsSaidBesideTheResultsWithItsPlace) {
     EXPECT_TRUE(Text("countLabel").startsWith(QLatin1String("Pattern: ")))
         << Text("countLabel").toStdString();
     EXPECT_TRUE(Text("countLabel").contains(QLatin1Char('2'))) << Text("countLabel").toStdString();
-    Choose("patternMode");
-    EXPECT_TRUE(Text("countLabel").startsWith(QLatin1String("Pattern: ")));
     EXPECT_TRUE(dialogs_.errors.isEmpty());
     Fill("patternEdit", QStringLiteral("t[e]?"));
     EXPECT_EQ(Shown(), QStringLiteral("TEA"));
+    Choose("patternMode");
+    Fill("patternEdit", QStringLiteral("?[a"));
+    EXPECT_TRUE(Text("countLabel").startsWith(QLatin1String("Pattern: ")));
+    EXPECT_TRUE(Text("countLabel").contains(QLatin1Char('2'))) << Text("countLabel").toStdString();
 }
 
 // The chosen row's words defined beside the results; a synonym's link looks that word up.
@@ -518,6 +539,69 @@ TEST_F(WordGames, TheChosenRowIsDefined) {
     EXPECT_TRUE(view->toPlainText().contains(QLatin1String("predatory carnivorous")))
         << view->toPlainText().toStdString();
     EXPECT_TRUE(view->toPlainText().contains(QLatin1String("striped African")));
+}
+
+// At the window's first size a phrase shows whole, under the title "Phrase".
+TEST_F(WordGames, APhraseShowsWholeAtTheFirstSize) {
+    Choose("phrasesMode");
+    Type(Edit("poolEdit"), QStringLiteral("clinteastwoodishere"));
+    ASSERT_TRUE(WaitForSearchEnd());
+    EXPECT_EQ(Model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Phrase"));
+    const QFontMetrics metrics = View()->fontMetrics();
+    int widest = 0;
+    for (int row = 0; row < Model()->rowCount(); ++row)
+        widest =
+            std::max(widest, metrics.horizontalAdvance(Model()->index(row, 0).data().toString()));
+    EXPECT_GT(View()->columnWidth(0), widest + 2 * metrics.averageCharWidth());
+    Choose("wordsMode");
+    EXPECT_EQ(Model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Word"));
+}
+
+// The definition shown is always of a row shown: it stays while its row does, and goes with it.
+TEST_F(WordGames, TheDefinitionGoesWithItsRow) {
+    LoadWords("CAT\nCATS\nDOG\nGOD\nSCAT\n");
+    auto* view = Get<QTextBrowser>("definitionView");
+    Type(Edit("poolEdit"), QStringLiteral("dgo"));
+    View()->setFocus();
+    QTest::keyClick(View(), Qt::Key_Down);  // GOD
+    ASSERT_TRUE(view->toPlainText().startsWith(QStringLiteral("GOD\n")));
+    Type(Edit("poolEdit"), QStringLiteral("?"));  // more words, GOD among them
+    EXPECT_TRUE(view->toPlainText().startsWith(QStringLiteral("GOD\n")));
+    Choose("hooksMode");
+    Fill("poolEdit", QStringLiteral("cat"));
+    EXPECT_EQ(Shown(), QStringLiteral("CATS SCAT"));
+    EXPECT_TRUE(view->toPlainText().isEmpty()) << view->toPlainText().toStdString();
+    EXPECT_FALSE(view->placeholderText().isEmpty());
+}
+
+// Words and Pattern each keep a pattern of their own: one typed in one mode, malformed or not, is
+// neither shown nor searched in the other.
+TEST_F(WordGames, EachModeKeepsItsOwnPattern) {
+    LoadWords(kWords);
+    Choose("patternMode");
+    Fill("patternEdit", QStringLiteral("t[e"));
+    ASSERT_TRUE(Text("countLabel").startsWith(QLatin1String("Pattern: ")));
+    Choose("wordsMode");
+    Type(Edit("poolEdit"), QStringLiteral("tea"));
+    EXPECT_TRUE(Edit("patternEdit")->text().isEmpty());
+    EXPECT_EQ(Text("countLabel"), QStringLiteral("5 words"));
+    Fill("patternEdit", QStringLiteral("?a?"));
+    EXPECT_EQ(Shown(), QStringLiteral("EAT"));
+    Choose("patternMode");
+    EXPECT_EQ(Edit("patternEdit")->text(), QStringLiteral("T[E"));
+    EXPECT_TRUE(Text("countLabel").startsWith(QLatin1String("Pattern: ")));
+    Choose("wordsMode");
+    EXPECT_EQ(Edit("patternEdit")->text(), QStringLiteral("?A?"));
+}
+
+// The letters take no part in Pattern mode: greyed out, and without their clear button.
+TEST_F(WordGames, TheGreyedOutLettersHaveNoClearButton) {
+    Type(Edit("poolEdit"), QStringLiteral("tea"));
+    Choose("patternMode");
+    EXPECT_FALSE(Edit("poolEdit")->isEnabled());
+    EXPECT_FALSE(Edit("poolEdit")->isClearButtonEnabled());
+    Choose("wordsMode");
+    EXPECT_TRUE(Edit("poolEdit")->isClearButtonEnabled());
 }
 
 class WordListChooser : public WordGames {
@@ -558,20 +642,30 @@ TEST_F(WordListChooser, OffersTheBuiltInListTheFoldersListsAndAnyFile) {
     EXPECT_EQ(Chooser()->currentIndex(), 0);
 }
 
-TEST_F(WordListChooser, LoadsAListAsADroppedFileDoes) {
+// A list chosen here says how many words it brought in the chooser, with no box to close.
+TEST_F(WordListChooser, LoadsAListAsADroppedFileDoesWithoutABox) {
     Type(Edit("poolEdit"), QStringLiteral("zed"));
     ChooseByKeys(1);
-    EXPECT_EQ(dialogs_.messages, QStringList{QStringLiteral("3 words were entered")});
+    EXPECT_TRUE(dialogs_.messages.isEmpty()) << dialogs_.messages.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(Dictionary().Text(), "AB\r\nCAR\r\nZED\r\n");
     EXPECT_EQ(Chooser()->currentText(), QStringLiteral("alpha (3 words)"));
     EXPECT_EQ(Shown(), QStringLiteral("ZED"));  // the search ran over the new list
 
-    // Back to the built-in list, with the same message as any load.
+    // Back to the built-in list.
     Chooser()->setCurrentIndex(1);
     QTest::keyClick(Chooser(), Qt::Key_Up);
-    EXPECT_EQ(dialogs_.messages.back(), QStringLiteral("61507 words were entered"));
-    EXPECT_EQ(Dictionary().Count(), 61507u);
-    EXPECT_EQ(Chooser()->currentIndex(), 0);
+    EXPECT_TRUE(dialogs_.messages.isEmpty());
+    EXPECT_EQ(Dictionary().Count(), 61507);
+    EXPECT_EQ(Chooser()->currentText(), QStringLiteral("Built-in English (61,507 words)"));
+}
+
+// A list dropped on the window, or loaded from the clipboard, keeps its box.
+TEST_F(WordListChooser, TheDropAndTheClipboardKeepTheirBoxes) {
+    form_->FormDropFile(folder_.filePath(QStringLiteral("alpha")));
+    EXPECT_EQ(dialogs_.messages, QStringList{QStringLiteral("3 words were entered")});
+    EXPECT_EQ(Chooser()->currentText(), QStringLiteral("alpha (3 words)"));
+    LoadWords("ONE\nTWO\n");
+    EXPECT_EQ(dialogs_.messages.back(), QStringLiteral("2 words were entered"));
 }
 
 TEST_F(WordListChooser, OpensAnyFileAndGivesTheDropsErrors) {
@@ -579,7 +673,6 @@ TEST_F(WordListChooser, OpensAnyFileAndGivesTheDropsErrors) {
     dialogs_.fileToOpen = other;
     Chooser()->setCurrentIndex(1);
     ChooseByKeys(1);  // "Open file..."
-    EXPECT_EQ(dialogs_.messages.back(), QStringLiteral("2 words were entered"));
     EXPECT_EQ(Chooser()->currentText(), QStringLiteral("other.txt (2 words)"));
 
     // Gone since the chooser was filled: the drop's error box, and the list before stays chosen.
@@ -593,11 +686,11 @@ TEST_F(WordListChooser, OpensAnyFileAndGivesTheDropsErrors) {
 
     // Nothing chosen in the file chooser: nothing happens.
     dialogs_.fileToOpen.clear();
-    const auto messages = dialogs_.messages.size();
     Chooser()->setCurrentIndex(Chooser()->count() - 2);
     ChooseByKeys(1);
-    EXPECT_EQ(dialogs_.messages.size(), messages);
     EXPECT_EQ(Chooser()->currentText(), QStringLiteral("other.txt (2 words)"));
+    EXPECT_EQ(Dictionary().Text(), "ONE\r\nTWO\r\n");
+    EXPECT_TRUE(dialogs_.messages.isEmpty());
 }
 
 TEST_F(WordListChooser, ShowsAListLoadedFromTheClipboard) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -156,6 +157,56 @@ TEST(FixtureSenses, BaseFormsInTheirOrder) {
 
 // The library seeks to the offset an index line names and checks that the line there begins
 // with it: every synset line of the fixture must name its own byte offset.
+// "WORD 0.70": each neighbour that a test looks for, with its nearness.
+std::vector<std::string> NearnessOf(const std::vector<Neighbour>& found,
+                                    const std::vector<std::string>& words) {
+    std::vector<std::string> nearness;
+    for (const std::string& word : words) {
+        const auto it = std::find_if(found.begin(), found.end(),
+                                     [&](const Neighbour& n) { return n.word == word; });
+        std::ostringstream shown;
+        shown << word << ' ';
+        if (it == found.end()) {
+            shown << '-';
+        } else {
+            shown.precision(2);
+            shown << std::fixed << it->nearness;
+        }
+        nearness.push_back(shown.str());
+    }
+    return nearness;
+}
+
+TEST(FixtureNeighbours, SynonymsGlossWordsAndPointersTwoStepsOut) {
+    Definitions definitions(kFixture);
+    const std::vector<Neighbour> found =
+        definitions.Neighbours(std::vector<std::string>{"Shoplifter"});
+    EXPECT_EQ(NearnessOf(found, {"LIFTER", "PILFER", "PURLOIN", "GOODS", "THIEF", "STEALER",
+                                 "STEAL", "SHOPLIFTER", "CRIMINAL"}),
+              (std::vector<std::string>{
+                  "LIFTER 1.00",   // a synonym
+                  "PILFER 1.00",   // a derivation, and its synonym
+                  "PURLOIN 1.00",  //
+                  "GOODS 0.80",    // a word of the gloss, as THIEF is too
+                  "THIEF 0.80",    //
+                  "STEALER 0.70",  // the hypernym's synonym
+                  "STEAL 0.70",    // the derivation's hypernym
+                  "SHOPLIFTER -",  // the word itself
+                  "CRIMINAL -",    // the hypernym's gloss: too far
+              }));
+    EXPECT_TRUE(std::is_sorted(found.begin(), found.end(),
+                               [](const auto& a, const auto& b) { return a.word < b.word; }));
+}
+
+TEST(FixtureNeighbours, ThePhrasesWordsAsACollocation) {
+    Definitions definitions(kFixture);
+    const std::vector<Neighbour> found =
+        definitions.Neighbours(std::vector<std::string>{"MORSE", "CODE"});
+    EXPECT_EQ(NearnessOf(found, {"DOTS", "TELEGRAPH", "MORSE", "CODE"}),
+              (std::vector<std::string>{"DOTS 0.80", "TELEGRAPH 0.80", "MORSE -", "CODE -"}));
+    EXPECT_TRUE(definitions.Neighbours(std::vector<std::string>{"QWERTY"}).empty());
+}
+
 TEST(Fixture, EverySynsetIsAtTheOffsetItNames) {
     for (const char* part : {"noun", "verb", "adj", "adv"}) {
         std::ifstream data(kFixture + "/data." + part, std::ios::binary);

@@ -84,16 +84,6 @@ TEST(FoundRows, AsTextOneALineWithTheOtherColumnsAfterTabs) {
     EXPECT_EQ(RowsText(rows, second), "ZAX\t3\t19\t-\n");
 }
 
-TEST(FoundCount, GroupsThousandsAndSaysWhenOnlyTheFirstAreShown) {
-    EXPECT_EQ(GroupedNumber(0), "0");
-    EXPECT_EQ(GroupedNumber(999), "999");
-    EXPECT_EQ(GroupedNumber(61507), "61,507");
-    EXPECT_EQ(GroupedNumber(1234567), "1,234,567");
-    EXPECT_EQ(FoundCount(0, 0, "word"), "0 words");
-    EXPECT_EQ(FoundCount(1, 1, "word"), "1 word");
-    EXPECT_EQ(FoundCount(12, 12, "phrase"), "12 phrases");
-    EXPECT_EQ(FoundCount(123456, 100000, "word"), "first 100,000 of 123,456 words");
-}
 
 TEST(GameLetters, AreLettersAndBlanks) {
     for (const char c : std::string_view("AZa?\xC9\xFF"))

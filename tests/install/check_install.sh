@@ -43,21 +43,26 @@ if [ "$window" = 1 ]; then
     [ -x "$prefix/bin/quorvel" ] || fail "bin/quorvel is not executable"
 fi
 
-# The copyright file covers the program, the word list and WordNet's library, in Debian's
-# machine-readable format, with the word list's notice and WordNet's licence whole.
+# The copyright file covers the program, the word list, WordNet's library and sphinxbase, in
+# Debian's machine-readable format, with the word list's notice and the two licences whole.
 copyright=$prefix/share/doc/quorvel/copyright
 head -n 1 "$copyright" | grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
     fail "the copyright file does not open with its Format line"
 for field in 'Files: \*' 'Files: resources/engwords.txt resources/engwords-levels.txt' 'License: MIT' 'License: SCOWL' \
-    'License: MIT and WordNet-3.0' 'License: WordNet-3.0'; do
+    'License: MIT and WordNet-3.0 and BSD-2-clause-CMU' 'License: WordNet-3.0' \
+    'License: BSD-2-clause-CMU'; do
     grep -qx "$field" "$copyright" || fail "the copyright file lacks '$field'"
 done
 diff <(sed 's/^/ /; s/^ $/ ./' "$resources/engwords-COPYRIGHT.txt") \
     <(sed -n '/^License: SCOWL$/,/^License: MIT$/p' "$copyright" | sed '1,4d; $d' | sed '$d') >/dev/null ||
     fail "the copyright file does not carry the word list's notice whole"
 diff <(sed 's/^/ /; s/^ $/ ./' "$resources/wordnet-LICENSE.txt") \
-    <(sed -n '/^License: WordNet-3.0$/,$p' "$copyright" | sed '1d') >/dev/null ||
+    <(sed -n '/^License: WordNet-3.0$/,/^License: BSD-2-clause-CMU$/p' "$copyright" |
+        sed '1d; $d' | sed '$d') >/dev/null ||
     fail "the copyright file does not carry WordNet's licence whole"
+diff <(sed 's/^/ /; s/^ $/ ./' "$resources/sphinxbase-LICENSE.txt") \
+    <(sed -n '/^License: BSD-2-clause-CMU$/,$p' "$copyright" | sed '1d') >/dev/null ||
+    fail "the copyright file does not carry sphinxbase's licence whole"
 
 # The manual page is found under its name and renders without complaint.
 page=$prefix/share/man/man1/quorvel-find.1.gz

@@ -30,7 +30,8 @@ if grep -q '\./usr/bin/quorvel$' "$out/contents"; then
     printf '%s\n' "$names" | grep -qx libqt6widgets6 || fail "Depends lacks libqt6widgets6: $depends"
 fi
 recommends=$(dpkg-deb -f "$deb" Recommends)
-[ "$recommends" = wordnet-base ] || fail "Recommends is '$recommends', not wordnet-base"
+[ "$recommends" = "wordnet-base, pocketsphinx-en-us" ] ||
+    fail "Recommends is '$recommends', not wordnet-base, pocketsphinx-en-us"
 grep -q '\./usr/share/doc/quorvel/copyright$' "$out/contents" ||
     fail "the package has no /usr/share/doc/quorvel/copyright"
 

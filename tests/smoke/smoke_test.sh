@@ -104,11 +104,17 @@ want=$("$find_tool" pattern '??MENT' | sed '$d')
 # The clipboard exchange: a small word list through the real X clipboard, the load button by
 # keyboard, a search over the new dictionary, then the save button read back with xclip.
 close_box() {
-    retry 30 active_window_is quorvel || fail "the message box did not open and take the focus"
+    retry 30 box_is_active || fail "the message box did not open and take the focus"
     xdotool key Return
-    retry 30 active_window_is Quorvel || fail "the message box did not give the focus back"
+    retry 30 window_is_active || fail "the message box did not give the focus back"
 }
-active_window_is() { [ "$(xdotool getactivewindow getwindowname 2>/dev/null)" = "$1" ]; }
+# The box is captioned with the program's title, as the window is, but it is another window.
+box_is_active() {
+    local active
+    active=$(xdotool getactivewindow 2>/dev/null) || return 1
+    [ "$active" != "$window" ] && [ "$(xdotool getwindowname "$active")" = Quorvel ]
+}
+window_is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ]; }
 step "loading a word list from the clipboard"
 printf 'loop\npolo\npool\ncat\n' | timeout 5 xclip -i -selection clipboard >/dev/null 2>&1
 xdotool key Tab Tab Tab Tab Tab Tab Tab   # from Memo3 to "Load dic from clip"

@@ -1,10 +1,12 @@
 // main() for the GoogleTest programs that need a Qt application. They run on the offscreen
 // platform unless told otherwise, so that no test touches a desktop (or its clipboard) and test
 // discovery needs no display, and with a runtime directory of their own where the session gives
-// none. --scale-factor=F runs the windows at that scale, as a user's QT_SCALE_FACTOR would.
+// none. --scale-factor=F runs the windows at that scale, as a user's QT_SCALE_FACTOR would. Numbers
+// read as in English (61,507), whatever the machine's locale.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLocale>
 #include <QString>
 #include <cstdio>
 #include <string_view>
@@ -33,6 +35,7 @@ int main(int argc, char** argv) {
     const quorvel::support::PrivateRuntimeDir runtimeDir;
     qInstallMessageHandler(WriteMessage);
     QApplication app(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -7,9 +7,10 @@ from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
 
-# Each part of speech's synsets in order: (synset type, words, gloss). A word's senses come in the
-# order of its synsets here, the most used first, as WordNet orders them. An adjective's word may
-# carry where it stands: "(a)".
+# Each part of speech's synsets in order: (synset type, words, gloss), and the synset's pointers to
+# others when it has any: (symbol, part of speech, the other's first word). A word's senses come in
+# the order of its synsets here, the most used first, as WordNet orders them. An adjective's word
+# may carry where it stands: "(a)".
 SYNSETS = {
     'noun': [
         ('n', ['aardvark'], 'nocturnal burrowing mammal of the grasslands of Africa that feeds '
@@ -22,10 +23,15 @@ SYNSETS = {
          'reputation as a frump"; "she\'s a real dog"'),
         ('n', ['goose'], 'web-footed long-necked typically gregarious migratory aquatic birds'),
         ('n', ['fathead', 'goose', 'goof'], 'a man who is a stupid incompetent fool'),
+        ('n', ['morse', 'morse_code'], 'a telegraph code in which letters and numbers are '
+         'represented by strings of dots and dashes'),
         ('n', ['justification'], 'a statement in explanation of some action or belief; "the '
          'justification of barbarous means by holy ends"- H.J.Muller'),
         ('n', ['run', 'running'], 'the act of running; traveling on foot at a fast pace; "he '
          'broke into a run"; "his daily run keeps him fit"'),
+        ('n', ['shoplifter', 'lifter'], 'a thief who steals goods that are in a store',
+         [('@', 'noun', 'thief'), ('+', 'verb', 'pilfer')]),
+        ('n', ['thief', 'stealer'], 'a criminal who takes property belonging to someone else'),
         ('n', ['wolf'], 'any of various predatory carnivorous canine mammals'),
         ('n', ['woman', 'adult_female'], 'an adult female person'),
         ('n', ['zebra'], 'any of several fleet black-and-white striped African equines'),
@@ -34,8 +40,11 @@ SYNSETS = {
         ('v', ['bake'], 'cook and make edible by putting in a hot oven; "bake the potatoes"'),
         ('v', ['chase', 'dog', 'tail'], 'go after with the intent to catch; "the dog chased the '
          'rabbit"'),
+        ('v', ['pilfer', 'purloin'], 'make off with belongings of others',
+         [('@', 'verb', 'steal'), ('+', 'noun', 'shoplifter')]),
         ('v', ['run'], 'move fast by using one\'s feet, with one foot off the ground at any given '
          'time; "Don\'t run--you\'ll be out of breath"; "The children ran to the store"'),
+        ('v', ['steal'], 'take without the owner\'s consent'),
         ('v', ['walk'], 'use one\'s feet to advance; advance by steps'),
     ],
     'adj': [
@@ -78,20 +87,34 @@ def lemma(word):
     return word.split('(')[0].lower()
 
 
-def synset_line(offset, synset_type, words, gloss, verb):
+def synset_line(offset, synset, verb, offsets):
+    synset_type, words, gloss = synset[:3]
+    pointers = synset[3] if len(synset) > 3 else []
     listed = ' '.join(f'{word} 0' for word in words)
+    pointed = ''.join(f' {symbol} {offsets[(part, first)]:08d} {POS_LETTER[part]} 0000'
+                      for symbol, part, first in pointers)
     frames = ' 01 + 02 00' if verb else ''  # a verb's sentence frames: "Somebody ----s"
-    return f'{offset:08d} 00 {synset_type} {len(words):02x} {listed} 000{frames} | {gloss}  \n'
+    return (f'{offset:08d} 00 {synset_type} {len(words):02x} {listed} {len(pointers):03d}'
+            f'{pointed}{frames} | {gloss}  \n')
 
 
-def write_part(part, synsets):
+def data_of(part, synsets, offsets):
+    """The part's data file, and where each of its synsets starts, by its first word."""
     data = HEADER
-    senses = {}  # lemma: the offsets of its synsets, in order
-    for synset_type, words, gloss in synsets:
+    starts = {}
+    for synset in synsets:
         offset = len(data.encode('ascii'))
-        data += synset_line(offset, synset_type, words, gloss, part == 'verb')
-        for word in words:
-            senses.setdefault(lemma(word), []).append(offset)
+        starts[(part, synset[1][0])] = offset
+        data += synset_line(offset, synset, part == 'verb', offsets)
+    return data, starts
+
+
+def write_part(part, synsets, offsets):
+    data, _ = data_of(part, synsets, offsets)
+    senses = {}  # lemma: the offsets of its synsets, in order
+    for synset in synsets:
+        for word in synset[1]:
+            senses.setdefault(lemma(word), []).append(offsets[(part, synset[1][0])])
     (HERE / f'data.{part}').write_bytes(data.encode('ascii'))
     index = HEADER
     for word in sorted(senses):
@@ -103,5 +126,11 @@ def write_part(part, synsets):
     (HERE / f'{part}.exc').write_bytes(exceptions.encode('ascii'))
 
 
+# A pointer names its target's offset in eight digits, so that the offsets do not depend on where
+# the targets are: a first pass with every offset 0 finds them.
+OFFSETS = {}
+PLACEHOLDERS = {(part, synset[1][0]): 0 for part, synsets in SYNSETS.items() for synset in synsets}
 for part, synsets in SYNSETS.items():
-    write_part(part, synsets)
+    OFFSETS.update(data_of(part, synsets, PLACEHOLDERS)[1])
+for part, synsets in SYNSETS.items():
+    write_part(part, synsets, OFFSETS)

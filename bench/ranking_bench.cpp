@@ -1,0 +1,85 @@
+// The ranking in process, over the installed model and WordNet: the model's load, and every
+// phrase anagram of a search ranked and sorted (THEMEANINGOFLIFE in five words, 142,841 of them),
+// the search alone beside it.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "dictionary.h"
+#include "language_model.h"
+#include "phrase.h"
+#include "ranking.h"
+#include "session.h"
+
+namespace quorvel {
+namespace {
+
+constexpr std::string_view kLetters = "THEMEANINGOFLIFE";
+
+PhraseQuery FiveWords() {
+    PhraseQuery query;
+    query.letters = kLetters;
+    query.maxWords = 5;
+    return query;
+}
+
+const WordIndex& BuiltInIndex() {
+    static Session session = [] {
+        Session s;
+        s.LoadBuiltInWords(ProgramResources());
+        return s;
+    }();
+    return session.Index();
+}
+
+void ModelLoad(benchmark::State& state) {
+    for (auto _ : state) {
+        LanguageModel model;
+        benchmark::DoNotOptimize(model.Load());
+    }
+}
+BENCHMARK(ModelLoad)->Unit(benchmark::kMillisecond);
+
+// Anagrams found and counted, not ranked.
+void SearchAlone(benchmark::State& state) {
+    const WordIndex& index = BuiltInIndex();
+    const PhraseQuery query = FiveWords();
+    for (auto _ : state) {
+        std::uint64_t found = 0;
+        FindPhraseAnagrams(index, query, [&](const PhraseAnagram&) {
+            ++found;
+            return true;
+        });
+        benchmark::DoNotOptimize(found);
+    }
+}
+BENCHMARK(SearchAlone)->Unit(benchmark::kMillisecond);
+
+// Found, each ranked as it comes, then sorted best first; the model loaded once before.
+void SearchRankedAndSorted(benchmark::State& state) {
+    const WordIndex& index = BuiltInIndex();
+    LanguageModel model;
+    if (!model.Load()) return state.SkipWithError(model.MissingMessage().c_str());
+    Definitions wordnet;
+    const PhraseMeaning meaning = MeaningOf(kLetters, &model, &wordnet);
+    const PhraseQuery query = FiveWords();
+    for (auto _ : state) {
+        PhraseRanker ranker(index, &model, meaning);
+        std::vector<RankedPhrase> ranked;
+        FindPhraseAnagrams(index, query, [&](const PhraseAnagram& anagram) {
+            ranked.push_back(ranker.Rank(anagram.ranks));
+            return true;
+        });
+        SortBestFirst(ranked);
+        benchmark::DoNotOptimize(ranked.data());
+    }
+}
+BENCHMARK(SearchRankedAndSorted)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace quorvel
+
+BENCHMARK_MAIN();

@@ -1,0 +1,143 @@
+// Answers best first: phrase anagrams scored by how natural their words are together and how
+// common (the language model, the words' levels where it lacks them) and by how near they are to
+// the typed phrase in WordNet; single words by how common they are.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "definitions.h"
+#include "language_model.h"
+#include "word_index.h"
+
+namespace quorvel {
+
+// How common a word is: how often the model expects it in a million words of running text;
+// nullopt when the model lacks the word. `model` must be loaded.
+std::optional<double> OccurrencesPerMillion(const LanguageModel& model, std::string_view word);
+
+// How common a word is, to order words by: log10 of its probability in the model (loaded, or
+// nullptr), or, where the model lacks it, an estimate from the word's level (levels.h).
+double CommonnessLog10(const LanguageModel* model, std::string_view word, std::uint8_t level);
+
+// Whether `index` is of an English list: it holds most of the built-in list's commonest words
+// (those of level 10). A list of another language is ranked without the English model and
+// without WordNet.
+bool IsEnglishList(const WordIndex& index);
+
+// The words of a typed phrase (single-byte, upper case): its words between blanks, or, typed as
+// one run, the run cut where the model finds the likeliest words (CLINTEASTWOOD: CLINT EASTWOOD);
+// without a model (nullptr), or when `index` holds the run as a word (ENDEARMENTS, which the
+// model lacks), the run as one word. Only letters count, as in phrase anagrams.
+std::vector<std::string> TypedWords(std::string_view typed, const LanguageModel* model,
+                                    const WordIndex* index = nullptr);
+
+// What the typed phrase means to the ranking: its words, and the words near them in WordNet.
+struct PhraseMeaning {
+    std::vector<std::string> typedWords;
+    std::vector<Neighbour> neighbours;
+};
+
+// The meaning of `typed`, with WordNet's neighbours when `wordnet` is given and its data is there
+// (call it from the thread that uses `wordnet`); `model` and `index` as TypedWords takes them. A
+// front end whose WordNet lives on another thread than its model calls TypedWords, then
+// Definitions::Neighbours, each on its own thread.
+PhraseMeaning MeaningOf(std::string_view typed, const LanguageModel* model, Definitions* wordnet,
+                        const WordIndex* index = nullptr);
+
+// One anagram ranked: its words in their natural order, and its score (the higher the better, in
+// the model's units: log10 of a probability, with what the levels and WordNet add).
+struct RankedPhrase {
+    std::vector<std::uint32_t> words;  // ranks in the index
+    double score = 0;
+};
+
+// The scores of pairs of words, by a key of 64 bits, in a table of open addressing: a search
+// looks pairs up millions of times, and std::unordered_map took twice as long.
+class PairScores {
+  public:
+    // Where the score of `key` (any but ~0) is kept; `fresh` says it was not there before, and is
+    // for the caller to fill in. Valid until the next call.
+    float* Find(std::uint64_t key, bool& fresh);
+
+  private:
+    static constexpr std::uint64_t kEmpty = ~std::uint64_t{0};
+    void Grow();
+
+    std::vector<std::uint64_t> keys_;
+    std::vector<float> scores_;
+    std::size_t used_ = 0;
+};
+
+// Ranks the anagrams of one typed phrase. It keeps what it learns of each word and each pair of
+// words, so one ranker serves one search, on one thread; the model it reads may be shared.
+class PhraseRanker {
+  public:
+    // `model`: a loaded model, or nullptr to rank without one. The index and the model must
+    // outlive the ranker.
+    PhraseRanker(const WordIndex& index, const LanguageModel* model, const PhraseMeaning& meaning);
+
+    // The anagram of these words (ranks in the index, in any order), ranked.
+    RankedPhrase Rank(std::span<const std::uint32_t> words);
+
+  private:
+    struct Facts {
+        ModelWord word = kNoWord;
+        double unigram = 0;   // log10, the model's or the level's
+        double nearness = 0;  // to the typed phrase in WordNet, 0 to 1
+        bool typed = false;   // a typed word, or one of its forms
+    };
+
+    const Facts& FactsOf(std::uint32_t rank);
+    double Follows(ModelWord previous, const Facts& word);
+    std::vector<std::uint32_t> BestOrder(std::span<const std::uint32_t> words);
+    void GreedyOrder();
+    void LookUpPairs();
+    void ExactOrder();
+    double Natural(std::span<const std::uint32_t> order);
+    bool TypedAgain(std::span<const std::uint32_t> words);
+
+    const WordIndex& index_;
+    const LanguageModel* model_;
+    std::vector<std::string> typedWords_;
+    std::string typedLetters_;
+    std::unordered_map<std::string, double> near_;  // by each form of each neighbour
+    std::unordered_map<std::uint32_t, Facts> facts_;
+    PairScores pairs_;
+    // Room kept from anagram to anagram: the facts of its words, their best order as places
+    // among them, and what ExactOrder's walk writes.
+    std::vector<Facts> wordFacts_;
+    std::vector<std::size_t> order_;
+    std::vector<double> pair_;
+    std::vector<double> best_;
+    std::vector<std::uint8_t> before_;
+};
+
+// Whether `a` goes before `b` best first: the higher score first, then by the words' ranks, so
+// that the order is the same from run to run.
+bool BetterPhrase(const RankedPhrase& a, const RankedPhrase& b);
+
+// Best first, as BetterPhrase orders them.
+void SortBestFirst(std::vector<RankedPhrase>& phrases);
+
+// The best anagrams of a search as they come: all of them, or only the best `keep` (in a heap whose
+// top is the worst kept), so that asking for a few of millions keeps a few.
+class BestPhrases {
+  public:
+    explicit BestPhrases(std::optional<std::uint64_t> keep) : keep_(keep) {}
+
+    void Add(RankedPhrase phrase);
+    // What was kept, best first; the keeper is left empty.
+    std::vector<RankedPhrase> Take();
+
+  private:
+    std::optional<std::uint64_t> keep_;
+    std::vector<RankedPhrase> kept_;
+};
+
+}  // namespace quorvel
