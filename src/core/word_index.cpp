@@ -145,7 +145,7 @@ void CopyWord(std::string_view word, char* to) {
         std::memcpy(&tail, from + n - 4, 4);
         std::memcpy(to, &head, 4);
         std::memcpy(to + n - 4, &tail, 4);
-    } else {
+    } else if (n != 0) {  // an empty word's view may hold no pointer at all
         std::memcpy(to, from, n);
     }
 }
