@@ -134,11 +134,15 @@ def in_process_rows(t, out):
         fast, plain = core[f"FindAnagramsBench/{bench}"], core[f"PlainFindAnagramsBench/{bench}"]
         t.row(f"FindAnagrams, {label}", f"{ms(fast)}; plain {ms(plain)}, {plain / fast:.0f}x",
               (f"find_anagrams_{key}", fast), (f"find_anagrams_{key}_vs_plain", plain / fast))
+    repaint = win["RepaintAlone"]
     for key, bench, label in POOLS:
         v = win[f"Keystroke/{bench}"]
+        # A goal "over repaint" holds the time beyond the repaint alone.
+        over = t.goals[f"keystroke_{key}"].unit == "ms over repaint"
         t.row(f"Keystroke in Edit1, then the whole window repainted, {label}",
-              f"{ms(v)} (the repaint alone, nothing changed: {ms(win['RepaintAlone'])})",
-              (f"keystroke_{key}", v))
+              f"{ms(v)} (the repaint alone, nothing changed: {ms(repaint)}"
+              f"{f'; {v - repaint:+.2f} ms' if over else ''})",
+              (f"keystroke_{key}", v - repaint if over else v))
         v = win[f"Keystroke/{bench}_changed_parts"]
         t.row(f"Keystroke in Edit1, then what it changed drawn, {label}", ms(v),
               (f"keystroke_{key}_changed_parts", v))
@@ -190,6 +194,9 @@ def load_rows(t, core, clip, fifty):
     v = clip["LoadBigList"]
     t.row("Clipboard load of wbritish-insane (with the word index)", ms(v),
           ("clipboard_load_big_list", v))
+    v = clip["IndexOfBigList"]
+    t.row("The word index of wbritish-insane, a part of that load", ms(v),
+          ("index_of_big_list", v))
     for key, bench, label in POOLS:
         v = clip[f"FirstKeystrokeAfterLoad/{bench}"]
         t.row(f"The finder's first run after that load, {label}", ms(v),

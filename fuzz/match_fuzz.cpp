@@ -1,6 +1,7 @@
-// Crossword patterns against std::regex: each pattern written out as a regular expression and run
-// over every word, for patterns over a small alphabet of the language's characters (or any bytes),
-// malformed ones among them, and words made to match them now and then.
+// Crossword patterns against std::regex: each pattern written out as a regular expression (a set's
+// ranges as the characters they hold) and run over every word, for patterns over a small alphabet
+// of the language's characters (or any bytes), malformed ones among them, and words made to match
+// them now and then.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstddef>
@@ -42,6 +43,42 @@ std::string Escaped(char c) {
     return hex;
 }
 
+unsigned Byte(char c) {
+    return static_cast<unsigned char>(c);
+}
+
+// A range of a set: each character from `first` to `last` that stands for itself, escaped.
+std::string RangeMembers(char first, char last) {
+    std::string members;
+    for (unsigned c = Byte(first); c <= Byte(last); ++c)
+        if (StandsForItself(static_cast<char>(c))) members += Escaped(static_cast<char>(c));
+    return members;
+}
+
+// The set whose "[" is at `i` appended to `regex`, `i` moved to its "]"; or where it first goes
+// wrong.
+std::optional<std::size_t> AppendSet(const std::string& p, std::size_t& i, std::string& regex) {
+    std::size_t j = i + 1;
+    std::string set = "[";
+    if (j < p.size() && p[j] == '^') set += p[j++];
+    const std::size_t members = j;
+    for (; j < p.size() && p[j] != ']'; ++j) {
+        if (!StandsForItself(p[j])) return j;
+        if (j + 2 < p.size() && p[j + 1] == '-' && p[j + 2] != ']') {
+            if (!StandsForItself(p[j + 2])) return j + 2;
+            if (Byte(p[j + 2]) < Byte(p[j])) return j;
+            set += RangeMembers(p[j], p[j + 2]);
+            j += 2;
+        } else {
+            set += Escaped(p[j]);
+        }
+    }
+    if (j == p.size() || j == members) return i;
+    regex += set + "]";
+    i = j;
+    return std::nullopt;
+}
+
 struct Plain {
     std::string regex;                   // when the pattern is well made
     std::optional<std::size_t> errorAt;  // when it is not
@@ -64,17 +101,7 @@ Plain PlainOf(std::string_view typed) {
         } else if (c == '#') {
             plain.regex += "[BCDFGHJKLMNPQRSTVWXYZ]";
         } else if (c == '[') {
-            std::size_t j = i + 1;
-            std::string set = "[";
-            if (j < p.size() && p[j] == '^') set += p[j++];
-            const std::size_t members = j;
-            for (; j < p.size() && p[j] != ']'; ++j) {
-                if (!StandsForItself(p[j])) return {{}, j};
-                set += Escaped(p[j]);
-            }
-            if (j == p.size() || j == members) return {{}, i};
-            plain.regex += set + "]";
-            i = j;
+            if (const auto fault = AppendSet(p, i, plain.regex)) return {{}, *fault};
         } else {
             return {{}, i};
         }

@@ -1,6 +1,7 @@
 // The pattern and fragment searches against plain searches written out character by character, for
 // any input, any option and any entries (long ones, empty ones and "?" included). CR, LF and NUL,
-// which no entry holds, become other bytes, in the input too, since entries are made of it.
+// which no entry holds, become other bytes, in the input too, since entries are made of it. The
+// searches over a word index are checked against those over the items of the same distinct words.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
@@ -11,7 +12,9 @@
 #include <vector>
 
 #include "fuzz_support.h"
+#include "plain_word_games.h"
 #include "plain_word_list.h"
+#include "word_index.h"
 #include "word_search.h"
 #include "wordlist.h"
 
@@ -94,6 +97,23 @@ void CheckSame(const std::optional<WordsFound>& got, const std::optional<Found>&
     Check(LinesText(*got) == lines, "LinesText ends every entry with CR LF");
 }
 
+// Over a dictionary of distinct words in word order, none longer than 255 characters, the search
+// over its word index finds the same texts as the one over its items.
+void CheckOverIndex(const std::optional<WordSearch>& search, const WordList& dictionary) {
+    if (!search) return;
+    std::vector<std::string_view> words;
+    const std::vector<std::string> distinct = reference::PlainDistinctWords(dictionary);
+    for (const std::string& word : distinct)
+        if (word.size() <= 255) words.push_back(word);
+    WordList distinctWords;
+    distinctWords.Assign(words, true);
+    const WordIndex index(distinctWords);
+    const WordsFound overItems = search->Run(distinctWords);
+    const WordsFound overIndex = search->RunOverIndex(index);
+    Check(std::equal(overItems.begin(), overItems.end(), overIndex.begin(), overIndex.end()),
+          "the search over the word index finds what the one over the items finds");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -122,5 +142,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckSame(PatternSearch(input, dictionary), PlainPattern(input, dictionary), dictionary);
     CheckSame(FragmentSearch(input, kind, dictionary), PlainFragment(input, option, dictionary),
               dictionary);
+    CheckOverIndex(WordSearch::Pattern(input), dictionary);
+    CheckOverIndex(WordSearch::Fragment(input, kind), dictionary);
     return 0;
 }

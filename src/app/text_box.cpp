@@ -9,37 +9,46 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <cmath>
+#include <vector>
 
 namespace quorvel {
 
 namespace {
 
-// The text for the document: CR LF ends a line. A line break ends the block (LF) once the block
-// holds kLinesPerBlock lines or kCharactersPerBlock characters, so that long paragraphs keep
-// blocks of their own; the other line breaks are line separators. Any other byte, a lone CR or LF
-// too, is its own Latin-1 character, which the document itself then takes as a block break.
-QString BlockedText(std::string_view text) {
-    QString out(static_cast<qsizetype>(text.size()), Qt::Uninitialized);
-    QChar* to = out.data();
-    int inBlock = 0;
+// The text for the document and how many lines each of its blocks holds. CR LF ends a line. A
+// line break ends the block (LF) once the block holds kLinesPerBlock lines or kCharactersPerBlock
+// characters, so that long paragraphs keep blocks of their own; the other line breaks are line
+// separators. Any other byte is its own Latin-1 character; a lone CR or LF, which the document
+// takes as a block break, ends the block too.
+struct Blocked {
+    QString text;
+    std::vector<int> lines;
+};
+
+Blocked BlockedText(std::string_view text) {
+    Blocked out{QString(static_cast<qsizetype>(text.size()), Qt::Uninitialized), {}};
+    QChar* to = out.text.data();
+    int inBlock = 1;
     const QChar* blockStart = to;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
-        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-            ++i;
-            if (++inBlock == TextBox::kLinesPerBlock ||
-                to - blockStart >= TextBox::kCharactersPerBlock) {
-                *to++ = QLatin1Char('\n');
-                inBlock = 0;
-                blockStart = to;
-            } else {
-                *to++ = QChar(QChar::LineSeparator);
-            }
-            continue;
+        const bool crLf = c == '\r' && i + 1 < text.size() && text[i + 1] == '\n';
+        if (crLf) ++i;
+        if (crLf && inBlock < TextBox::kLinesPerBlock &&
+            to - blockStart < TextBox::kCharactersPerBlock) {
+            *to++ = QChar(QChar::LineSeparator);
+            ++inBlock;
+        } else if (crLf || c == '\r' || c == '\n') {
+            *to++ = QLatin1Char('\n');
+            out.lines.push_back(inBlock);
+            inBlock = 1;
+            blockStart = to;
+        } else {
+            *to++ = QLatin1Char(c);
         }
-        *to++ = QLatin1Char(c);
     }
-    out.truncate(to - out.data());
+    out.lines.push_back(inBlock);
+    out.text.truncate(to - out.text.data());
     return out;
 }
 
@@ -85,22 +94,40 @@ void TextBox::DrawFrameOnDevicePixels() {
 }
 
 void TextBox::SetLatin1Lines(std::string_view text) {
+    const Blocked blocked = BlockedText(text);
     QTextDocument* doc = document();
     const bool undo = doc->isUndoRedoEnabled();
     doc->setUndoRedoEnabled(false);  // also drops the history of what was typed before
+    // Put in at the box's cursor, as setPlainText puts it, a text takes the cursor along to its
+    // end, and the cursor's move back to the start lays out every block on the way to find where it
+    // was: 11 ms of a 17 ms keystroke over a big list. So a long text goes in after a blank that
+    // the cursor stays before, and the blank goes after it; a short one, which is laid out whole
+    // as soon as it shows anyway, is spared the blank's own changes to the document.
+    const bool shortText = text.size() <= kShortText;
+    if (!shortText) {
+        doc->setPlainText(QStringLiteral(" "));
+        setTextCursor(QTextCursor(doc));
+    }
     {
         QTextCursor edit(doc);
         edit.beginEditBlock();
-        doc->setPlainText(BlockedText(text));
+        if (shortText) {
+            doc->setPlainText(blocked.text);
+        } else {
+            edit.movePosition(QTextCursor::End);
+            edit.insertText(blocked.text);
+            QTextCursor(doc).deleteChar();
+        }
         // The layout counts a block it has not laid out as one line; tell it the real number,
         // inside the edit so that it sees the numbers when the edit ends.
-        for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
-            b.setLineCount(1 + static_cast<int>(b.text().count(QChar(QChar::LineSeparator))));
+        auto lines = blocked.lines.begin();
+        for (QTextBlock b = doc->begin(); b.isValid() && lines != blocked.lines.end(); b = b.next())
+            b.setLineCount(*lines++);
         edit.endEditBlock();
     }
+    if (shortText) setTextCursor(QTextCursor(doc));
     doc->setUndoRedoEnabled(undo);
     doc->setModified(false);
-    setTextCursor(QTextCursor(doc));
 }
 
 }  // namespace quorvel

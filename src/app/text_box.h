@@ -31,6 +31,8 @@ class TextBox : public QPlainTextEdit {
     // How many lines share a block at most, and after how many characters a block ends.
     static constexpr int kLinesPerBlock = 32;
     static constexpr int kCharactersPerBlock = 512;
+    // A text of this many characters at most is short: about a screenful of the boxes.
+    static constexpr std::size_t kShortText = 4096;
 
   protected:
     void changeEvent(QEvent* event) override;

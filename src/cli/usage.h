@@ -56,6 +56,8 @@ Commands:
         *            any run of characters, none too    @    a vowel: A E I O U
         [ABC]        one of these characters            #    a letter A to Z but a vowel
         [^ABC]       any one character but these
+        [A-F]        a range: one of the characters from A to F ([0-9], [A-Z0-9]); a "-"
+                     first or last in a set is itself ([A-], [^-])
       Examples: C*T*N, [AEIOU]?[^AEIOU]*ING, @#@#@#@ (quote them for the shell).
       --min N, --max N     only words of N characters or more, or N or fewer (1 to 255)
       --count              print only the number of words
@@ -64,9 +66,11 @@ Commands:
          [--best [--show-score]] [--light LIGHT] [--plus TEXT] [--minus TEXT]
       Every way to write all the letters of LETTERS (at most 255; other characters are passed
       over) as dictionary words, a word as often as the letters allow; one anagram a line, its
-      words in word order, each set of words once. They print as they are found; when
-      standard error is a terminal, a search that runs for more than a second shows there
-      how many words it has tried and anagrams found, on one line cleared at the end.
+      words in word order, each set of words once. An item of the dictionary that holds other
+      characters than letters, apostrophes and hyphens (AC., R2D2, two words with a blank) is
+      no word here. They print as they are found; when standard error is a terminal, a search
+      that runs for more than a second shows there how many words it has tried and anagrams
+      found, on one line cleared at the end.
       --max-words N        at most N words (1 to 255; default 3)
       --min-length N       words of at least N letters (1 to 255; default 2)
       --contains WORDS     only anagrams that hold these dictionary words (blank-separated)

@@ -5,6 +5,8 @@
 
 #include <cstddef>
 #include <new>
+#include <type_traits>
+#include <utility>
 
 namespace quorvel {
 
@@ -37,6 +39,18 @@ struct BigBlockAllocator {
         return static_cast<T*>(AllocateBlock(n * sizeof(T)));
     }
     void deallocate(T* p, std::size_t n) noexcept { FreeBlock(p, n * sizeof(T)); }
+
+    // An element made without a value is default-initialised: numbers and plain structs are left
+    // as the fresh block has them, since the array is written whole right after (zeroing it first
+    // cost 2.4 ms of the 26 ms that the word index of wbritish-insane takes).
+    template <typename U>
+    void construct(U* p) noexcept(std::is_nothrow_default_constructible_v<U>) {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <typename U, typename... Args>
+    void construct(U* p, Args&&... args) {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
 
     template <typename U>
     bool operator==(const BigBlockAllocator<U>&) const noexcept {

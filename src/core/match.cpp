@@ -53,8 +53,7 @@ CrosswordPattern CrosswordPattern::CompileRange(std::string_view pattern, std::s
     for (std::size_t i = begin; i < end; ++i) {
         const unsigned char c = Code(pattern[i]);
         if (c == '*' && language == Language::Pattern) {
-            compiled.EndSegment();
-            compiled.hasRun_ = true;
+            compiled.AddRun();
             continue;
         }
         Square square;
@@ -75,9 +74,7 @@ CrosswordPattern CrosswordPattern::CompileRange(std::string_view pattern, std::s
 // The square of a character outside a set; false for one outside the language.
 bool CrosswordPattern::ReadSquare(unsigned char c, Square& square, Language language) {
     if (StandsForItself(c, language == Language::Light)) {
-        square.Add(c);
-        square.fixed = true;
-        square.character = static_cast<char>(c);
+        square = Itself(c);
         return true;
     }
     if (c != '?' && c != '@' && c != '#') return false;
@@ -89,36 +86,69 @@ bool CrosswordPattern::ReadSquare(unsigned char c, Square& square, Language lang
     return true;
 }
 
+CrosswordPattern::Square CrosswordPattern::Itself(unsigned char c) {
+    Square square;
+    square.Add(c);
+    square.fixed = true;
+    square.character = static_cast<char>(c);
+    return square;
+}
+
+CrosswordPattern::Square CrosswordPattern::AnyCharacter() {
+    Square square;
+    for (std::uint64_t& bits : square.bits)
+        bits = ~std::uint64_t{0};
+    return square;
+}
+
 CrosswordPattern CrosswordPattern::QuestionMarks(std::string_view pattern) {
     CrosswordPattern compiled;
-    for (const char c : pattern) {
-        Square square;
-        if (c == '?') {
-            for (unsigned k = 0; k < 256; ++k)
-                square.Add(static_cast<unsigned char>(k));
-        } else {
-            square.Add(Code(c));
-            square.fixed = true;
-            square.character = c;
-        }
-        compiled.AddSquare(square);
-    }
+    for (const char c : pattern)
+        compiled.AddSquare(c == '?' ? AnyCharacter() : Itself(Code(c)));
     compiled.Finish();
     return compiled;
 }
 
-// Reads the set whose "[" is at `at` into `square`; gives the place of its "]", before `end`.
+CrosswordPattern CrosswordPattern::Fragment(std::string_view fragment, FragmentKind kind) {
+    CrosswordPattern compiled;
+    if (kind == FragmentKind::InsideNotFirst) compiled.AddSquare(AnyCharacter());
+    if (kind != FragmentKind::BeginsWith) compiled.AddRun();
+    for (const char c : fragment)
+        compiled.AddSquare(Itself(Code(c)));
+    if (kind == FragmentKind::BeginsWith) compiled.AddSquare(AnyCharacter());
+    if (kind != FragmentKind::EndsWith) compiled.AddRun();
+    compiled.Finish();
+    return compiled;
+}
+
+// Reads the set whose "[" is at `at` into `square`; gives the place of its "]", before `end`. A "-" between
+// two of its characters makes a range: every character from the one to the other (in Latin-1
+// order) that stands for itself, so that [0-Z] holds the digits and A to Z, not the signs between.
+// First or last in the set, a "-" is itself.
 std::size_t CrosswordPattern::ReadSet(std::string_view pattern, std::size_t at, std::size_t end,
                                       Square& square, Language language) {
+    const bool lettersOnly = language == Language::Light;
+    const auto member = [pattern, lettersOnly](std::size_t i) {
+        if (!StandsForItself(Code(pattern[i]), lettersOnly))
+            throw PatternError(Named(pattern, i) + " cannot stand in a set", i);
+        return Code(pattern[i]);
+    };
     std::size_t i = at + 1;
     const bool negated = i < end && pattern[i] == '^';
     if (negated) ++i;
     bool empty = true;
     for (; i < end && pattern[i] != ']'; ++i) {
-        if (!StandsForItself(Code(pattern[i]), language == Language::Light)) {
-            throw PatternError(Named(pattern, i) + " cannot stand in a set", i);
+        const unsigned char first = member(i);
+        unsigned char last = first;
+        if (i + 2 < end && pattern[i + 1] == '-' && pattern[i + 2] != ']') {
+            last = member(i + 2);
+            if (last < first)
+                throw PatternError("the range at " + CharacterAt(i) + " goes backwards", i);
+            i += 2;
         }
-        square.Add(Code(pattern[i]));
+        for (unsigned c = first; c <= last; ++c)
+            if (StandsForItself(static_cast<unsigned char>(c), lettersOnly))
+                square.Add(static_cast<unsigned char>(c));
         empty = false;
     }
     if (i == end) throw PatternError("the \"[\" at " + CharacterAt(at) + " has no \"]\"", at);
@@ -128,6 +158,11 @@ std::size_t CrosswordPattern::ReadSet(std::string_view pattern, std::size_t at, 
             bits = ~bits;
     }
     return i;
+}
+
+void CrosswordPattern::AddRun() {
+    EndSegment();
+    hasRun_ = true;
 }
 
 void CrosswordPattern::AddSquare(const Square& square) {

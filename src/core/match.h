@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "query_rules.h"
 #include "word_index.h"
 
 namespace quorvel {
@@ -37,9 +38,11 @@ class CrosswordPattern {
     //   ?       any one character
     //   *       any run of characters, the empty run too
     //   [ABC]   one of these characters; [^ABC] any one character but these
+    //   [A-F]   a range: any one of the characters from A to F that stand for themselves
     //   @       a vowel: A E I O U;   #   a letter A to Z that is not a vowel
-    // In a set only characters that stand for themselves. Throws PatternError for a "[" without
-    // its "]", an empty set, or a character outside the language (a blank, "!", a "]" alone ...).
+    // In a set only characters that stand for themselves; a "-" first or last in it is itself.
+    // Throws PatternError for a "[" without its "]", an empty set, a range that goes backwards
+    // (Z-A), or a character outside the language (a blank, "!", a "]" alone ...).
     static CrosswordPattern Compile(std::string_view pattern);
     // The window's pattern: "?" is any one character, every other character itself, exactly.
     static CrosswordPattern QuestionMarks(std::string_view pattern);
@@ -48,6 +51,10 @@ class CrosswordPattern {
     // upper-cased already; messages and offsets count from its start.
     static CrosswordPattern CompileLightSquares(std::string_view text, std::size_t begin,
                                                 std::size_t end);
+    // The fragment search of `kind` for `fragment`, every character of which stands for itself:
+    // "*F" (ends with it), "?*F*" (holds it after its first character, whether or not it begins
+    // with it too), "F?*" (begins with it and goes on).
+    static CrosswordPattern Fragment(std::string_view fragment, FragmentKind kind);
 
     bool Matches(std::string_view word) const {
         // Most words are ruled out by their length alone: that much is told here, without a call.
@@ -100,7 +107,10 @@ class CrosswordPattern {
 
     static CrosswordPattern CompileRange(std::string_view pattern, std::size_t begin,
                                          std::size_t end, Language language);
+    static Square Itself(unsigned char c);
+    static Square AnyCharacter();
     void AddSquare(const Square& square);
+    void AddRun();
     void EndSegment();
     void Finish();
     bool SegmentAt(const Segment& segment, std::string_view word, std::size_t at) const;

@@ -40,6 +40,14 @@ Letters LettersOf(std::string_view text) {
     return letters;
 }
 
+// Whether a dictionary item can be a word of a phrase: one that holds other characters than
+// letters, apostrophes and hyphens (an abbreviation such as AC., a number, two words with a blank
+// between) is no word.
+bool IsPhraseWord(std::string_view item) {
+    return std::all_of(item.begin(), item.end(),
+                       [](char c) { return IsLatin1Letter(c) || c == '\'' || c == '-'; });
+}
+
 // Takes `word`'s letters out of `from`; false when `from` lacks some.
 bool TakeOut(Letters& from, const Letters& word) {
     for (std::size_t c = 0; c < from.counts.size(); ++c) {
@@ -59,7 +67,8 @@ std::optional<std::vector<std::uint32_t>> TakeContained(const WordIndex& index,
     for (const std::string_view word : ContainedWords(contains)) {
         const std::optional<std::size_t> rank = index.Rank(word);
         const Letters letters = LettersOf(word);
-        if (!rank || letters.total < shortest || !TakeOut(left, letters)) return std::nullopt;
+        if (!rank || !IsPhraseWord(word) || letters.total < shortest || !TakeOut(left, letters))
+            return std::nullopt;
         ranks.push_back(static_cast<std::uint32_t>(*rank));
     }
     return ranks;
@@ -93,6 +102,7 @@ bool FitsLeft(const WordIndex::SameLength& same, std::size_t i, const Left& left
               std::vector<std::uint8_t>& into) {
     if ((same.letterSets[i] & ~left.letterSet) != 0) return false;
     const std::string_view word = same.Text(i);
+    if ((same.letterSets[i] & letter_set::kNotLetter) != 0 && !IsPhraseWord(word)) return false;
     bool fits = true;
     std::uint32_t letterCount = 0;
     for (const char c : word) {

@@ -19,8 +19,9 @@ namespace quorvel {
 // What to look for. Texts are single-byte (Latin-1), upper-cased by the caller as the window's
 // fields upper-case them. Only letters count (IsLatin1Letter), in the phrase and in the words: the
 // phrase's blanks and punctuation are passed over ("CLINT EASTWOOD" is CLINTEASTWOOD), and so are a
-// word's (O'CLOCK stands for the letters OCLOCK, six of them). A word without letters takes no
-// part. Letters are compared by their codes: E and an accented E differ.
+// word's apostrophes and hyphens (O'CLOCK stands for the letters OCLOCK, six of them). An item of
+// the dictionary that holds any other character (AC., R2D2, a blank) is no word and takes no part,
+// nor does one without letters. Letters are compared by their codes: E and an accented E differ.
 struct PhraseQuery {
     // At most kPhraseLetterLimit letters.
     std::string letters;
@@ -29,7 +30,8 @@ struct PhraseQuery {
     // Each word has at least this many letters.
     int minLength = kPhraseDefaultMinLength;
     // Only anagrams that hold these words, separated by blanks; a word listed twice must be there
-    // twice. Each must be a word of the dictionary, byte for byte, or nothing is found.
+    // twice. Each must be a word of the dictionary, byte for byte, that can stand in a phrase, or
+    // nothing is found.
     std::string contains;
     // Stop after this many anagrams.
     std::optional<std::uint64_t> limit;

@@ -69,7 +69,7 @@ std::size_t Session::WordCount() const {
 
 WordsFound Session::Search(const WordSearch& search) const {
     // The built-in words are searched where the build put them, without making them items.
-    if (builtInPending_) return search.RunOverLines(PreparedBuiltInWords().text);
+    if (builtInPending_) return search.RunOverIndex(index_);
     return search.Run(lists_[WordListSet::kDictionary]);
 }
 

@@ -10,13 +10,12 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 #include "big_blocks.h"
 #include "lines.h"
 #include "query_rules.h"
+#include "two_threads.h"
 #include "word_keys.h"
 #include "word_order.h"
 
@@ -33,23 +32,6 @@ struct KeyedLine {
 using KeyedLines = std::vector<KeyedLine, BigBlockAllocator<KeyedLine>>;
 // The largest text whose lines are sorted as KeyedLines.
 constexpr std::size_t kMaxKeyedText = (std::size_t{1} << 31) - 1;
-
-// Calls work(0) and work(1): for `big` work at once, on this thread and another, where a second
-// thread can be had; else one after the other.
-template <typename Work>
-void OnTwoThreads(bool big, Work work) {
-    if (big && std::thread::hardware_concurrency() > 1) {
-        try {
-            const std::jthread other(work, 1);
-            work(0);
-            return;  // `other` is joined here
-        } catch (const std::system_error&) {
-            // No thread could be started: both halves on this one.
-        }
-    }
-    work(0);
-    work(1);
-}
 
 // How a text's lines are dealt into buckets by their first two weights (by the first alone for a
 // small text: fewer buckets to clear and walk), which makes the sort of each bucket a small one

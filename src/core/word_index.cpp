@@ -1,9 +1,11 @@
 // The dictionary's distinct words by length, with their letter sets, copies and levels.
 #include "word_index.h"
+#include "two_threads.h"
 #include "word_order.h"
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <map>
 #include <numeric>
 #include <utility>
@@ -24,96 +26,170 @@ bool MayFoldToEqual(std::string_view a, std::string_view b) {
     return a.size() == b.size() && (folds(a) || folds(b));
 }
 
-// The dictionary's distinct words in word order, how often each is listed, and whether no two
-// of them are equal in word order.
-struct Distinct {
-    std::vector<std::string_view> words;
-    std::vector<std::uint32_t> copies;
-    bool ordered = true;
-};
+// Big arrays of one use, on huge pages (see BigBlockAllocator).
+template <typename T>
+using BigVector = std::vector<T, BigBlockAllocator<T>>;
 
-// Items that CompareWords finds equal stand together in word order, so a repeat is looked for
-// only among them.
-Distinct DistinctWords(const WordList& dictionary) {
+// The places of the items in word order: none for a sorted dictionary, whose items are in it.
+BigVector<std::uint32_t> WordOrder(const WordList& dictionary) {
     const std::span<const std::string> items = dictionary.Items();
-    std::vector<std::uint32_t> order(items.size());
+    BigVector<std::uint32_t> order;
+    if (dictionary.Sorted()) return order;
+    order.resize(items.size());
     std::iota(order.begin(), order.end(), 0);
-    if (!dictionary.Sorted()) {
-        std::stable_sort(order.begin(), order.end(), [items](std::uint32_t a, std::uint32_t b) {
-            return CompareWords(items[a], items[b]) < 0;
-        });
+    std::stable_sort(order.begin(), order.end(), [items](std::uint32_t a, std::uint32_t b) {
+        return CompareWords(items[a], items[b]) < 0;
+    });
+    return order;
+}
+
+// A walk over the distinct words of a dictionary's items in word order, without gathering them:
+// it tells each word from a repeat of one before it. Items that CompareWords finds equal stand
+// together in word order, a run, so a repeat is looked for only among the words of its run.
+class ItemWalk {
+  public:
+    explicit ItemWalk(const WordList& dictionary)
+        : items_(dictionary.Items()), order_(WordOrder(dictionary)) {}
+
+    std::size_t Size() const { return items_.size(); }
+
+    // A place near the middle where a run begins, so that the walk can be split there.
+    std::size_t Split() const {
+        std::size_t k = Size() / 2;
+        while (k > 0 && k < Size() && !BeginsRun(k))
+            ++k;
+        return k;
     }
-    Distinct d;
-    d.words.reserve(items.size());
-    d.copies.reserve(items.size());
-    std::size_t runStart = 0;  // where the words equal to the last one kept begin
-    for (const std::uint32_t i : order) {
-        const std::string_view item = items[i];
-        if (!d.words.empty() && item == d.words.back()) {
-            ++d.copies.back();
-            continue;
-        }
-        if (d.words.empty() || !MayFoldToEqual(d.words.back(), item) ||
-            CompareWords(d.words.back(), item) != 0) {
-            runStart = d.words.size();
-        } else {
-            const auto run = d.words.begin() + static_cast<std::ptrdiff_t>(runStart);
-            const auto same = std::find(run, d.words.end(), item);
-            if (same != d.words.end()) {
-                ++d.copies[static_cast<std::size_t>(same - d.words.begin())];
+
+    // Calls word(text, beginsRun) for each distinct word of the items from place `from` (where a
+    // run begins) to `to`, and again(j) for an item that repeats the j-th word of its run; gives
+    // whether no two words were equal in word order.
+    template <typename Word, typename Again>
+    bool Walk(std::size_t from, std::size_t to, Word word, Again again) const {
+        bool ordered = true;
+        std::vector<std::string_view> run;
+        for (std::size_t k = from; k < to; ++k) {
+            const std::string_view item = Item(k);
+            if (!run.empty() && item == run.back()) {
+                again(run.size() - 1);
                 continue;
             }
-            d.ordered = false;
+            if (run.empty() || !EqualInOrder(run.back(), item)) {
+                run.clear();
+            } else if (const auto same = std::find(run.begin(), run.end(), item);
+                       same != run.end()) {
+                again(static_cast<std::size_t>(same - run.begin()));
+                continue;
+            } else {
+                ordered = false;
+            }
+            run.push_back(item);
+            word(item, run.size() == 1);
         }
-        d.words.push_back(item);
-        d.copies.push_back(1);
+        return ordered;
     }
-    return d;
+
+  private:
+    std::string_view Item(std::size_t k) const { return items_[order_.empty() ? k : order_[k]]; }
+    static bool EqualInOrder(std::string_view a, std::string_view b) {
+        return MayFoldToEqual(a, b) && CompareWords(a, b) == 0;
+    }
+    bool BeginsRun(std::size_t k) const {
+        return Item(k) != Item(k - 1) && !EqualInOrder(Item(k - 1), Item(k));
+    }
+
+    std::span<const std::string> items_;
+    BigVector<std::uint32_t> order_;
+};
+
+// The same walk over distinct words already gathered, each with its copies.
+class WordsWalk {
+  public:
+    WordsWalk(std::span<const std::string_view> words, std::span<const std::uint32_t> copies)
+        : words_(words), copies_(copies) {}
+
+    std::size_t Size() const { return words_.size(); }
+    std::size_t Split() const { return Size() / 2; }
+
+    template <typename Word, typename Again>
+    bool Walk(std::size_t from, std::size_t to, Word word, Again again) const {
+        for (std::size_t k = from; k < to; ++k) {
+            word(words_[k], true);
+            for (std::uint32_t copy = 1; copy < copies_[k]; ++copy)
+                again(0);
+        }
+        return true;
+    }
+
+  private:
+    std::span<const std::string_view> words_;
+    std::span<const std::uint32_t> copies_;
+};
+
+// Copies `word` to `to`; a word of 4 to 16 characters, as most are, in two overlapping moves
+// without a call.
+void CopyWord(std::string_view word, char* to) {
+    const std::size_t n = word.size();
+    const char* from = word.data();
+    if (n >= 8 && n <= 16) {
+        std::uint64_t head = 0;
+        std::uint64_t tail = 0;
+        std::memcpy(&head, from, 8);
+        std::memcpy(&tail, from + n - 8, 8);
+        std::memcpy(to, &head, 8);
+        std::memcpy(to + n - 8, &tail, 8);
+    } else if (n >= 4 && n < 8) {
+        std::uint32_t head = 0;
+        std::uint32_t tail = 0;
+        std::memcpy(&head, from, 4);
+        std::memcpy(&tail, from + n - 4, 4);
+        std::memcpy(to, &head, 4);
+        std::memcpy(to + n - 4, &tail, 4);
+    } else if (n != 0) {  // an empty word's view may hold no pointer at all
+        std::memcpy(to, from, n);
+    }
 }
 
 }  // namespace
 
 std::uint64_t LetterSetOf(std::string_view text) {
-    std::uint64_t set = 0;
-    for (const char c : text) {
-        const auto u = static_cast<unsigned char>(c);
-        if (u >= 'A' && u <= 'Z') {
-            const std::uint64_t bit = std::uint64_t{1} << (u - 'A');
-            set |= (set & bit) << letter_set::kRepeatedShift | bit;
-        } else {
-            set |= IsLatin1Letter(c) ? letter_set::kOtherLetter : letter_set::kNotLetter;
+    // Each character's bit, looked up: no branch a word (a third of the index's time when it
+    // branched by character).
+    static constexpr std::array<std::uint64_t, 256> kBits = [] {
+        std::array<std::uint64_t, 256> bits{};
+        for (unsigned c = 0; c < bits.size(); ++c) {
+            const auto u = static_cast<unsigned char>(c);
+            bits[c] = u >= 'A' && u <= 'Z' ? std::uint64_t{1} << (u - 'A')
+                      : IsLatin1Letter(u)  ? letter_set::kOtherLetter
+                                           : letter_set::kNotLetter;
         }
+        return bits;
+    }();
+    // What the characters hold and what they hold again, apart: each step then waits for one OR
+    // of the step before, not for four operations.
+    std::uint64_t held = 0;
+    std::uint64_t again = 0;
+    for (const char c : text) {
+        const std::uint64_t bit = kBits[static_cast<unsigned char>(c)];
+        again |= held & bit;
+        held |= bit;
     }
-    return set;
+    return held | (again & letter_set::kPlainLetters) << letter_set::kRepeatedShift;
 }
 
-WordIndex::WordIndex(const WordList& dictionary) {
-    Distinct d = DistinctWords(dictionary);
-    std::vector<std::uint8_t> levels = BuiltInLevelsOf(d.words);
-    *this = WordIndex(d.words, d.copies, std::move(levels), d.ordered);
+WordIndex::WordIndex(const WordList& dictionary) : later_(std::make_unique<Later>()) {
+    Fill(ItemWalk(dictionary));
 }
 
 WordIndex::WordIndex(std::span<const std::string_view> words, std::span<const std::uint32_t> copies,
-                     std::vector<std::uint8_t> levels, bool ordered)
-    : ownLevels_(std::move(levels)), levels_(ownLevels_), ordered_(ordered) {
-    const bool repeats = std::any_of(copies.begin(), copies.end(), [](auto c) { return c != 1; });
-    MakeGroups(words, repeats);
-    // The group of each length under 256, found at once; the rare longer words search for theirs.
-    std::array<std::uint32_t, 256> shortGroups{};
-    for (std::size_t g = 0; g < lengths_.size() && lengths_[g].length < shortGroups.size(); ++g)
-        shortGroups[lengths_[g].length] = static_cast<std::uint32_t>(g);
-    for (std::size_t rank = 0; rank < words.size(); ++rank) {
-        const std::string_view word = words[rank];
-        const std::size_t group =
-            word.size() < shortGroups.size()
-                ? shortGroups[word.size()]
-                : static_cast<std::size_t>(WordsOfLength(word.size()) - lengths_.data());
-        Put(word, copies[rank], rank, group);
-    }
+                     std::vector<std::uint8_t> levels)
+    : later_(std::make_unique<Later>()) {
+    Fill(WordsWalk(words, copies));
+    std::call_once(later_->levelsMade, [&] { later_->levels = std::move(levels); });
 }
 
 WordIndex::WordIndex(const Prepared& prepared)
-    : places_(prepared.places), levels_(prepared.levels) {
+    : count_(prepared.places.size()), places_(prepared.places), levels_(prepared.levels) {
     lengths_.reserve(prepared.groups.size());
     for (const PreparedGroup& g : prepared.groups) {
         lengths_.push_back({g.length, g.count, prepared.groupTexts.data() + g.firstText,
@@ -122,51 +198,150 @@ WordIndex::WordIndex(const Prepared& prepared)
     }
 }
 
+std::span<const WordIndex::Place> WordIndex::Places() const {
+    if (!later_) return places_;
+    std::call_once(later_->placesMade, [this] {
+        later_->places.resize(count_);
+        for (std::size_t g = 0; g < lengths_.size(); ++g) {
+            const SameLength& same = lengths_[g];
+            for (std::size_t i = 0; i < same.count; ++i)
+                later_->places[same.ranks[i]] = {static_cast<std::uint32_t>(g),
+                                                 static_cast<std::uint32_t>(i)};
+        }
+    });
+    return later_->places;
+}
+
+std::span<const std::uint8_t> WordIndex::Levels() const {
+    if (!later_) return levels_;
+    std::call_once(later_->levelsMade, [this] {
+        std::vector<std::string_view> words(count_);
+        for (std::size_t rank = 0; rank < count_; ++rank)
+            words[rank] = Word(rank);
+        later_->levels = BuiltInLevelsOf(words);
+    });
+    return later_->levels;
+}
+
 WordIndex WordIndex::UpToLevel(std::uint8_t highest) const {
     std::vector<std::string_view> words;
     std::vector<std::uint32_t> copies;
     std::vector<std::uint8_t> levels;
+    const std::span<const Place> places = Places();
     for (std::size_t rank = 0; rank < Count(); ++rank) {
-        if (!WithinLevel(levels_[rank], highest)) continue;
-        const Place place = places_[rank];
+        if (!WithinLevel(Level(rank), highest)) continue;
+        const Place place = places[rank];
         words.push_back(Word(rank));
         copies.push_back(lengths_[place.group].Copies(place.index));
-        levels.push_back(levels_[rank]);
+        levels.push_back(Level(rank));
     }
     // Words with a level are built-in words, no two of them equal in word order.
-    return WordIndex(words, copies, std::move(levels), true);
+    return WordIndex(words, copies, std::move(levels));
 }
 
-// Sizes every array once and points each group into them.
-void WordIndex::MakeGroups(std::span<const std::string_view> words, bool repeats) {
-    // Short words are counted by length in a table, the rare long ones in a map.
+// How many words there are of each length: short ones in a table, the rare long ones in a map.
+struct WordIndex::LengthCounts {
     std::array<std::size_t, 256> shortCounts{};
     std::map<std::size_t, std::size_t> longCounts;
-    for (const std::string_view word : words) {
-        if (word.size() < shortCounts.size()) {
-            ++shortCounts[word.size()];
+    std::size_t words = 0;
+
+    void Add(std::size_t length) {
+        ++words;
+        if (length < shortCounts.size()) {
+            ++shortCounts[length];
         } else {
-            ++longCounts[word.size()];
+            ++longCounts[length];
         }
     }
-    std::vector<std::pair<std::size_t, std::size_t>> counts;  // length, words
-    for (std::size_t length = 0; length < shortCounts.size(); ++length)
-        if (shortCounts[length] > 0) counts.emplace_back(length, shortCounts[length]);
-    counts.insert(counts.end(), longCounts.begin(), longCounts.end());
+    std::size_t Of(std::size_t length) const {
+        if (length < shortCounts.size()) return shortCounts[length];
+        const auto found = longCounts.find(length);
+        return found == longCounts.end() ? 0 : found->second;
+    }
+};
 
+// The group of each length, found at once for a length under 256.
+class WordIndex::GroupFinder {
+  public:
+    explicit GroupFinder(const WordIndex& index) : index_(index) {
+        const auto lengths = index.Lengths();
+        for (std::size_t g = 0; g < lengths.size() && lengths[g].length < shortGroups_.size(); ++g)
+            shortGroups_[lengths[g].length] = static_cast<std::uint32_t>(g);
+    }
+    std::size_t operator()(std::size_t length) const {
+        return length < shortGroups_.size()
+                   ? shortGroups_[length]
+                   : static_cast<std::size_t>(index_.WordsOfLength(length) -
+                                              index_.Lengths().data());
+    }
+
+  private:
+    const WordIndex& index_;
+    std::array<std::uint32_t, 256> shortGroups_{};
+};
+
+// Two walks over the words: one counts them by length, the other puts each in its place. A big
+// index is walked in two halves at once, where a second thread can be had: a group's words of the
+// second half come after those of the first.
+template <typename Walk>
+void WordIndex::Fill(const Walk& walk) {
+    const std::size_t split = walk.Split();
+    std::array<LengthCounts, 2> counts;
+    bool repeats = false;
+    for (const std::size_t half : {0, 1}) {
+        ordered_ = walk.Walk(
+                       half == 0 ? 0 : split, half == 0 ? split : walk.Size(),
+                       [&](std::string_view word, bool) { counts[half].Add(word.size()); },
+                       [&](std::size_t) { repeats = true; }) &&
+                   ordered_;
+    }
+    count_ = counts[0].words + counts[1].words;
+    MakeGroups(counts, repeats);
+    const GroupFinder groupOf(*this);
+    constexpr std::size_t kBigIndex = 100'000;
+    OnTwoThreads(walk.Size() >= kBigIndex, [&](int second) {
+        std::vector<std::size_t> at(lengths_.size(), 0);  // the next place in each group
+        if (second) {
+            for (std::size_t g = 0; g < lengths_.size(); ++g)
+                at[g] = counts[0].Of(lengths_[g].length);
+        }
+        std::size_t rank = second ? counts[0].words : 0;
+        std::vector<std::size_t> run;  // where the words of the current run went
+        walk.Walk(
+            second ? split : 0, second ? walk.Size() : split,
+            [&](std::string_view word, bool beginsRun) {
+                const std::size_t group = groupOf(word.size());
+                if (beginsRun) run.clear();
+                run.push_back(Put(word, rank++, group, at[group]++));
+            },
+            [&](std::size_t j) { ++copies_[run[j]]; });
+    });
+}
+
+// Sizes every array once for the words both halves count and points each group into them.
+void WordIndex::MakeGroups(const std::array<LengthCounts, 2>& halves, bool repeats) {
+    std::vector<std::pair<std::size_t, std::size_t>> counts;  // length, words
+    const auto add = [&](std::size_t length) {
+        const std::size_t words = halves[0].Of(length) + halves[1].Of(length);
+        if (words > 0) counts.emplace_back(length, words);
+    };
+    for (std::size_t length = 0; length < halves[0].shortCounts.size(); ++length)
+        add(length);
+    std::map<std::size_t, std::size_t> longLengths = halves[0].longCounts;
+    longLengths.insert(halves[1].longCounts.begin(), halves[1].longCounts.end());
+    for (const auto& [length, words] : longLengths)
+        add(length);
     std::size_t characters = 0;
     for (const auto& [length, count] : counts)
         characters += length * count;
     texts_.resize(characters);
-    ranks_.resize(words.size());
-    letterSets_.resize(words.size());
-    if (repeats) copies_.resize(words.size());
-    ownPlaces_.resize(words.size());
-    places_ = ownPlaces_;
+    ranks_.resize(count_);
+    letterSets_.resize(count_);
+    if (repeats) copies_.resize(count_);
     std::size_t first = 0;
     std::size_t text = 0;
     for (const auto& [length, count] : counts) {
-        lengths_.push_back({length, 0, texts_.data() + text, ranks_.data() + first,
+        lengths_.push_back({length, count, texts_.data() + text, ranks_.data() + first,
                             letterSets_.data() + first,
                             repeats ? copies_.data() + first : nullptr});
         first += count;
@@ -174,18 +349,15 @@ void WordIndex::MakeGroups(std::span<const std::string_view> words, bool repeats
     }
 }
 
-void WordIndex::Put(std::string_view word, std::uint32_t copies, std::size_t rank,
-                    std::size_t group) {
-    SameLength& same = lengths_[group];
-    const std::size_t i = same.count++;
+std::size_t WordIndex::Put(std::string_view word, std::size_t rank, std::size_t group,
+                           std::size_t i) {
+    const SameLength& same = lengths_[group];
     const auto at = static_cast<std::size_t>(same.ranks - ranks_.data()) + i;
-    std::copy(word.begin(), word.end(),
-              texts_.begin() + (same.texts - texts_.data()) +
-                  static_cast<std::ptrdiff_t>(i * same.length));
+    CopyWord(word, texts_.data() + (same.texts - texts_.data()) + i * same.length);
     ranks_[at] = static_cast<std::uint32_t>(rank);
     letterSets_[at] = LetterSetOf(word);
-    if (!copies_.empty()) copies_[at] = copies;
-    ownPlaces_[rank] = {static_cast<std::uint32_t>(group), static_cast<std::uint32_t>(i)};
+    if (!copies_.empty()) copies_[at] = 1;
+    return at;
 }
 
 std::optional<std::size_t> WordIndex::Rank(std::string_view word) const {

@@ -2,8 +2,11 @@
 // what the anagram finder, the rack search (spell), the phrase anagrams and the hooks work from.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -93,16 +96,16 @@ class WordIndex {
     WordIndex& operator=(WordIndex&&) noexcept = default;
     ~WordIndex() = default;
 
-    std::size_t Count() const { return places_.size(); }
+    std::size_t Count() const { return count_; }
     // The word of `rank`; the text lives as long as the index.
     std::string_view Word(std::size_t rank) const {
-        const Place& place = places_[rank];
+        const Place& place = Places()[rank];
         return lengths_[place.group].Text(place.index);
     }
     // The rank of `word` when the dictionary holds it byte for byte.
     std::optional<std::size_t> Rank(std::string_view word) const;
     // The level of the word of `rank` (kNoLevel, or one of kLevels).
-    std::uint8_t Level(std::size_t rank) const { return levels_[rank]; }
+    std::uint8_t Level(std::size_t rank) const { return Levels()[rank]; }
     // Whether no two words are equal in word order (they differ then only in the case of accented
     // letters, which no load of the dictionary leaves): the words of a group are then in the order
     // of their bytes' weights alone.
@@ -122,22 +125,43 @@ class WordIndex {
     // them. Big blocks, written whole at once: see BigBlockAllocator.
     template <typename T>
     using Block = std::vector<T, BigBlockAllocator<T>>;
-    // The distinct words in word order, how often each is listed, and their levels.
+    struct LengthCounts;
+    class GroupFinder;
+    // The distinct words in word order, no two equal in it, how often each is listed, and their
+    // levels.
     WordIndex(std::span<const std::string_view> words, std::span<const std::uint32_t> copies,
-              std::vector<std::uint8_t> levels, bool ordered);
-    void MakeGroups(std::span<const std::string_view> words, bool repeats);
-    void Put(std::string_view word, std::uint32_t copies, std::size_t rank, std::size_t group);
+              std::vector<std::uint8_t> levels);
+    // Fills the index from a walk over its distinct words in word order (see word_index.cpp).
+    template <typename Walk>
+    void Fill(const Walk& walk);
+    void MakeGroups(const std::array<LengthCounts, 2>& halves, bool repeats);
+    // Puts the word of `rank` at place `i` of its group; gives where it is in the arrays.
+    std::size_t Put(std::string_view word, std::size_t rank, std::size_t group, std::size_t i);
+    // Where each rank stands, and the words' levels: made at the first call that needs them, by
+    // whichever thread comes first, unless the index was prepared with them.
+    std::span<const Place> Places() const;
+    std::span<const std::uint8_t> Levels() const;
+
+    // What only some searches need (the anagram finder needs neither), made when first asked for:
+    // a load of a big list spares the time (wbritish-insane: 44 ms of CPU for the whole index, 26
+    // ms without these).
+    struct Later {
+        std::once_flag placesMade;
+        std::once_flag levelsMade;
+        Block<Place> places;
+        std::vector<std::uint8_t> levels;
+    };
 
     std::vector<SameLength> lengths_;
+    std::size_t count_ = 0;
     // What the index owns when it is not prepared (the copies are empty when each word is listed
     // once).
     Block<char> texts_;
     Block<std::uint32_t> ranks_;
     Block<std::uint64_t> letterSets_;
     Block<std::uint32_t> copies_;
-    Block<Place> ownPlaces_;
-    std::vector<std::uint8_t> ownLevels_;
-    // By rank, pointing into the arrays above or into prepared data.
+    std::unique_ptr<Later> later_;
+    // By rank, pointing into prepared data; empty when the index made them itself (see Later).
     std::span<const Place> places_;
     std::span<const std::uint8_t> levels_;
     bool ordered_ = true;

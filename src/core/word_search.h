@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "query_rules.h"
+#include "word_index.h"
 #include "wordlist.h"
 
 namespace quorvel {
@@ -29,15 +30,14 @@ class WordSearch {
 
     // The entries of `dictionary` that the search finds, in dictionary order.
     WordsFound Run(const WordList& dictionary) const;
-    // The same over the lines of `text` (CR LF after each, none empty or in need of splitting
-    // further), as if they were a dictionary's items; the entries point into `text`.
-    WordsFound RunOverLines(std::string_view text) const;
+    // The same over the words of `index` of a dictionary whose items are its words in word order,
+    // each once and none longer than 255 characters (the built-in list's); the entries point into
+    // the index. Only the words of the lengths a search can find are looked at.
+    WordsFound RunOverIndex(const WordIndex& index) const;
 
   private:
     enum class Looks { ForPattern, ForEnd, InsideNotFirst, ForBeginning, ForNothing };
     WordSearch(std::string_view text, Looks looks) : text_(text), looks_(looks) {}
-    template <typename Entries>
-    WordsFound Find(const Entries& dictionary) const;
 
     std::string text_;
     Looks looks_;

@@ -19,6 +19,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextBlock>
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -37,6 +38,7 @@
 #include "missing_resources.h"
 #include "pools.h"
 #include "query_rules.h"
+#include "text_box.h"
 #include "window_fixture.h"
 #include "word_search.h"
 
@@ -906,6 +908,38 @@ TEST_F(Window, WithoutTheWordListALoadFromTheClipboardMakesItUsable) {
     ShowPage(kAnagramPage);
     Fill("Edit1", QStringLiteral("loop"));
     EXPECT_EQ(Text("Label1"), QStringLiteral("Total= 25"));
+}
+
+// --- The text box --------------------------------------------------------------------------------
+
+// A new text replaces what was typed, undo history and all, with the cursor at its start and no
+// selection; every line break of the text shows as one, a lone CR or LF too, and each block of the
+// document is told the lines it holds before it is laid out. Short texts and long ones go in on
+// two ways.
+TEST(TextBox, TakesLinesAsSetPlainTextWould) {
+    TextBox box;
+    box.resize(200, 100);
+    box.show();
+    QTest::keyClicks(&box, QStringLiteral("typed"));
+    box.selectAll();
+    std::string longText;
+    while (longText.size() <= TextBox::kShortText)
+        longText += "WORD\r\nLONE\rTEXT\r\n";
+    const std::string_view texts[] = {"ONE\r\nTWO\nTHREE\rFOUR\r\n\r\n", "",
+                                      std::string_view("A\r\r\n\n\0B", 7), longText, "TWO\r\n"};
+    for (const std::string_view text : texts) {
+        box.SetLatin1Lines(text);
+        const std::string bytes(text);
+        EXPECT_EQ(box.toPlainText(),
+                  TextBoxText(text).replace(QLatin1Char('\r'), QLatin1Char('\n')))
+            << bytes;
+        EXPECT_EQ(box.textCursor().position(), 0) << bytes;
+        EXPECT_FALSE(box.textCursor().hasSelection()) << bytes;
+        EXPECT_FALSE(box.document()->isUndoAvailable()) << bytes;
+        EXPECT_FALSE(box.document()->isModified()) << bytes;
+        for (QTextBlock b = box.document()->begin(); b.isValid(); b = b.next())
+            EXPECT_EQ(b.lineCount(), 1 + b.text().count(QChar(QChar::LineSeparator))) << bytes;
+    }
 }
 
 // --- The boxes

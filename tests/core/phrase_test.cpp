@@ -21,8 +21,9 @@ namespace {
 using Anagram = std::vector<std::string>;
 
 // AT is listed twice; ANT, NAT and TAN have the same letters; O'CLOCK has an apostrophe; A and O
-// are one letter long.
-constexpr const char* kWords = "AT\nTA\nTAT\nA\nANT\nTAN\nNAT\nO'CLOCK\nCLOCK\nO\nNO\nON\nAT\n";
+// are one letter long; A.T, A1T and "T A" have the letters of AT but are no words.
+constexpr const char* kWords =
+    "AT\nTA\nTAT\nA\nANT\nTAN\nNAT\nO'CLOCK\nCLOCK\nO\nNO\nON\nAT\nA.T\nA1T\nT A\n";
 
 // The anagrams in the order given.
 std::vector<Anagram> Given(const WordIndex& index, const PhraseQuery& query) {
@@ -102,6 +103,9 @@ INSTANTIATE_TEST_SUITE_P(
         Case("ApostropheIsNoLetter", "CLOCK O", 2, 1, {{"CLOCK", "O"}, {"O'CLOCK"}}),
         Case("PunctuationInThePhrase", "A-T, A T!", 3, 2,
              {{"AT", "AT"}, {"AT", "TA"}, {"TA", "TA"}}),
+        // An abbreviation, a number or two words in one item take no part.
+        Case("ItemsWithOtherCharactersAreNoWords", "TA", 1, 1, {{"AT"}, {"TA"}}),
+        Case("ContainsAnItemThatIsNoWord", "ATAT", 3, 2, {}, "A.T"),
         Case("NoLettersNoAnagrams", "- !", 3, 1, {}), Case("NoAnagram", "XYZ", 3, 1, {}),
         Case("NoWordsAllowed", "AT", 0, 1, {})),
     support::ByCaseName());

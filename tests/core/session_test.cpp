@@ -119,7 +119,8 @@ TEST(Session, SearchesTheBuiltInWordsAsTheirItems) {
     session.LoadBuiltInWords(ProgramResources());
     const auto searches = {WordSearch::Pattern("???????MENT"),
                            WordSearch::Fragment("MENTS", FragmentKind::EndsWith),
-                           WordSearch::Fragment("ZZ", FragmentKind::InsideNotFirst)};
+                           WordSearch::Fragment("ZZ", FragmentKind::InsideNotFirst),
+                           WordSearch::Fragment("ZY", FragmentKind::BeginsWith)};
     std::vector<std::vector<std::string_view>> before;
     for (const auto& search : searches)
         before.push_back(session.Search(*search));

@@ -10,6 +10,7 @@
 #include "case_names.h"
 #include "dictionary.h"
 #include "plain_word_list.h"
+#include "word_index.h"
 #include "word_search.h"
 
 namespace quorvel {
@@ -157,6 +158,27 @@ TEST(WordSearch, FoundEntriesPointIntoTheDictionary) {
     ASSERT_EQ(found->size(), 2u);
     EXPECT_EQ((*found)[0].data(), reference::Get(dictionary, 6).data());
     EXPECT_EQ((*found)[1].data(), reference::Get(dictionary, 7).data());
+}
+
+// Over a dictionary of distinct words the search over their word index finds what the search over
+// the items finds. ONION begins with ON and holds it again: it is no word with ON inside.
+TEST(WordSearch, OverTheWordIndexFindsWhatTheItemsGive) {
+    WordList dictionary;
+    ReplaceWords(dictionary, "ONION\nlemon\ncat\nc?t\nON\nbone\nCUT\ncross-bun\none\n");
+    const WordIndex index(dictionary);
+    const std::optional<WordSearch> searches[] = {
+        WordSearch::Pattern("C?T"),
+        WordSearch::Pattern("???"),
+        WordSearch::Fragment("ON", FragmentKind::EndsWith),
+        WordSearch::Fragment("ON", FragmentKind::InsideNotFirst),
+        WordSearch::Fragment("ON", FragmentKind::BeginsWith),
+        WordSearch::Fragment("?T", FragmentKind::EndsWith),
+        WordSearch::Fragment("S-B", FragmentKind::InsideNotFirst),
+        WordSearch::Fragment("ON", std::nullopt)};
+    for (const std::optional<WordSearch>& search : searches)
+        EXPECT_EQ(search->RunOverIndex(index), search->Run(dictionary));
+    const WordsFound inside = searches[3]->RunOverIndex(index);
+    EXPECT_EQ(Words(inside.begin(), inside.end()), (Words{"BONE", "LEMON"}));
 }
 
 TEST(WordSearch, LinesTextEndsEveryLine) {

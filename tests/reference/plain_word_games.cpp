@@ -87,6 +87,25 @@ bool StandsForItself(char c) {
     return IsLatin1Letter(c) || (c >= '0' && c <= '9') || c == '\'' || c == '-';
 }
 
+// The characters of a set written out: a "-" with a character on each side stands for those
+// from the one to the other that stand for themselves; nothing when such a range goes backwards.
+std::optional<std::string> SetMembers(const std::string& inside) {
+    std::string members;
+    for (std::size_t i = 0; i < inside.size(); ++i) {
+        if (i + 2 >= inside.size() || inside[i + 1] != '-') {
+            members += inside[i];
+            continue;
+        }
+        const auto first = static_cast<unsigned char>(inside[i]);
+        const auto last = static_cast<unsigned char>(inside[i + 2]);
+        if (last < first) return std::nullopt;
+        for (unsigned c = first; c <= last; ++c)
+            if (StandsForItself(static_cast<char>(c))) members += static_cast<char>(c);
+        i += 2;
+    }
+    return members;
+}
+
 // The squares of a crossword pattern read character by character, or nothing when it is malformed.
 std::optional<std::vector<PlainSquare>> PlainSquares(std::string_view typed) {
     const std::string pattern = UpperCaseLatin1(typed);
@@ -109,7 +128,9 @@ std::optional<std::vector<PlainSquare>> PlainSquares(std::string_view typed) {
             if (inside.empty()) return std::nullopt;
             for (const char m : inside)
                 if (!StandsForItself(m)) return std::nullopt;
-            set.chars = inside;
+            const std::optional<std::string> members = SetMembers(inside);
+            if (!members) return std::nullopt;
+            set.chars = *members;
             squares.push_back(set);
             i = end;
         } else {
@@ -242,8 +263,13 @@ std::vector<std::vector<std::string>> PlainPhraseAnagrams(const WordList& dictio
                                                           const PhraseQuery& query) {
     const std::vector<std::string> words = PlainDistinctWords(dictionary);
     std::vector<std::string> letters;
-    for (const std::string& word : words)
-        letters.push_back(LettersOnly(word));
+    // An item with other characters than letters, apostrophes and hyphens is no word: no letters.
+    for (const std::string& word : words) {
+        const bool isWord = std::all_of(word.begin(), word.end(), [](char c) {
+            return IsLatin1Letter(c) || c == '\'' || c == '-';
+        });
+        letters.push_back(isWord ? LettersOnly(word) : "");
+    }
     PhraseSearch search{words, letters, query, {}, {}};
     search.From(0, LettersOnly(query.letters));
     std::vector<std::vector<std::string>> kept;
