@@ -8,7 +8,6 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <optional>
 #include <span>
 #include <string>
@@ -22,6 +21,7 @@
 #include "progress_line.h"
 #include "ranking.h"
 #include "spell.h"
+#include "word_games.h"
 #include "word_index.h"
 
 namespace quorvel {
@@ -68,13 +68,6 @@ void WordLine(Output& out, std::string_view shown, std::string_view word, const 
     out.Write(shown);
     out.Write("\t");
     out.Line(OccurrencesText(model, word));
-}
-
-// A score as --show-score prints it: two decimals.
-std::string ScoreText(double score) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", score);
-    return text;
 }
 
 void CheckLengths(int minLength, int maxLength) {
@@ -263,7 +256,7 @@ void WriteBestPhrases(const WordIndex& index, const PhraseAsked& p, Output& out)
             if (w > 0) out.Write(" ");
             out.Write(index.Word(phrase.words[w]));
         }
-        if (p.best.showScore) out.Write("\t" + ScoreText(phrase.score));
+        if (p.best.showScore) out.Write("\t" + RatingText(phrase.score));
         out.Line("");
     }
 }

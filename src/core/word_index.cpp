@@ -137,6 +137,15 @@ WordIndex WordIndex::UpToLevel(std::uint8_t highest) const {
     return WordIndex(words, copies, std::move(levels), true);
 }
 
+std::vector<float> WordIndex::KeptUpToLevel(std::span<const float> byRank,
+                                            std::uint8_t highest) const {
+    std::vector<float> kept;
+    for (std::size_t rank = 0; rank < Count() && rank < byRank.size(); ++rank) {
+        if (WithinLevel(levels_[rank], highest)) kept.push_back(byRank[rank]);
+    }
+    return kept;
+}
+
 // Sizes every array once and points each group into them.
 void WordIndex::MakeGroups(std::span<const std::string_view> words, bool repeats) {
     // Short words are counted by length in a table, the rare long ones in a map.
