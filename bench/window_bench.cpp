@@ -319,8 +319,9 @@ bool ModelRead(OpenWindow& w) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (!commonShown() && std::chrono::steady_clock::now() < deadline)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+    const bool read = commonShown();
     edit->clear();
-    return commonShown();
+    return read;
 }
 
 bool Searching(OpenWindow& w) {

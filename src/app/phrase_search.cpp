@@ -16,6 +16,15 @@ namespace {
 // A batch goes to the window at most this often: under a frame, so rows appear as a stream, and
 // not for every anagram, so the window's thread is not flooded.
 constexpr auto kBatchTime = std::chrono::milliseconds(10);
+// The window merges each batch into the rows it shows, best first, at a cost that grows with them:
+// the batches come less often as they grow, one millisecond later for each thousand rows shown
+// (every 100 ms at 100,000), which took the window's share of a search of 445,546 phrases from
+// two thirds of the worker's time to a few per cent.
+constexpr std::uint64_t kRowsPerMillisecond = 1000;
+
+std::chrono::milliseconds BatchTime(std::uint64_t rowsShown) {
+    return std::max(kBatchTime, std::chrono::milliseconds(rowsShown / kRowsPerMillisecond));
+}
 // The rows of the best kept are made this many at a time between looks at the stop token.
 constexpr std::size_t kRowsBetweenLooks = 4096;
 
@@ -110,12 +119,13 @@ bool PhraseSearch::AwaitMeaning(std::stop_token stop, PhraseMeaning& meaning) {
 void PhraseSearch::Search(std::stop_token stop, const WordIndex& index, const PhraseQuery& query,
                           PhraseRanker ranker) {
     using Clock = std::chrono::steady_clock;
+    constexpr quint64 kShown = kShownRowsLimit;
     std::vector<FoundRow> batch;
     BestPhrases best(kShownRowsLimit);
     quint64 total = 0;
     auto sent = Clock::now() - kBatchTime;  // the first anagram goes at once
     auto handOverNow = [&] {
-        if (const auto now = Clock::now(); now - sent >= kBatchTime) {
+        if (const auto now = Clock::now(); now - sent >= BatchTime(std::min(total, kShown))) {
             HandOver(batch, total, false);
             sent = now;
         }
