@@ -10,8 +10,8 @@ median aggregates), coverage.json (one run of the definitions' coverage, with it
 processes.json, games-processes.json, match-processes.json, best-processes.json,
 crossword-processes.json and startup.json (hyperfine), anagram-quality.json
 (bench/anagram_quality.py's figures over the whole set),
-window.rss, find.rss, phrase.rss, phrase-best.rss and page.rss (peak resident memory in kilobytes,
-from GNU time), and phrase-3.same and phrase-4.same (1 when quorvel-find and an gave the same
+window.rss, find.rss, phrase.rss, phrase-best.rss, page.rss and page-ranked.rss (peak resident
+memory in kilobytes, from GNU time), and phrase-3.same and phrase-4.same (1 when quorvel-find and an gave the same
 anagrams, else 0).
 """
 import datetime
@@ -162,17 +162,20 @@ def page_rows(t, out):
                   (f"page_{key}{list_key}", v))
     for key, label in (("first_rows", "first rows painted after the keystroke"),
                        ("keystroke_during", "a keystroke while it runs"),
-                       ("cancel", "the next change stops it")):
+                       ("cancel", "the next change stops it"),
+                       ("final_order", "all ranked, the best 100,000 shown in their final order")):
         v = page[f"PagePhrases/{key}/manual_time"]
         t.row(f"Word games page, phrases of 20 letters, 4 words at most: {label}", ms(v),
               (f"page_phrase_{key}", v))
     v = page["PageClosedDuringPhraseSearch/manual_time"]
     t.row("The window closed during a 6-word phrase search over wbritish-insane, 100,000 rows "
           "shown and copied", ms(v), ("page_close_during_phrases", v))
-    with open(os.path.join(out, "page.rss")) as f:
-        mb = int(f.read().split()[-1]) / 1024
+    mb = peak_megabytes(out, "page.rss")
     t.row("Word games page with 100,000 rows shown, peak memory", f"{mb:.0f} MB",
           ("peak_rss_page_hundred_thousand_rows", mb))
+    mb = peak_megabytes(out, "page-ranked.rss")
+    t.row("Word games page with the language model read and 100,000 phrases ranked, peak memory",
+          f"{mb:.0f} MB", ("peak_rss_page_ranked_hundred_thousand_rows", mb))
 
 
 def startup_row(t, out):

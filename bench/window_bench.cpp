@@ -2,12 +2,13 @@
 // key event to the three results written and the window repainted, with the real TfrmAnagram; big
 // clipboard loads through the load button, and a big word list file dropped on the window, with
 // keystrokes after each; and the word games page: keystrokes to painted results, phrase searches
-// on their workers, and 100,000 rows shown.
+// ranked on their workers, and 100,000 rows shown, with the language model read and without.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
@@ -303,13 +304,41 @@ BENCHMARK_CAPTURE(PageKeystroke, BigList_words_twenty_two_blanks, true, "wordsMo
 BENCHMARK_CAPTURE(PageKeystroke, BigList_pattern_C_T_N, true, "patternMode", "patternEdit", "C*T*N")
     ->Unit(benchmark::kMillisecond);
 
-// Phrases of 20 letters, 4 words at most, over the built-in list: each iteration types the last
-// letter and times what `timed` says; every search is stopped before the next iteration.
-enum class PhraseFigure { FirstRows, KeystrokeDuring, Cancel };
+// The page's language model read and the list's words looked up in it, as after a first search:
+// a word the model holds then shows how common it is. False when that does not come (no model).
+bool ModelRead(OpenWindow& w) {
+    Find<QRadioButton>(w, "wordsMode")->setChecked(true);
+    auto* edit = Find<QLineEdit>(w, "poolEdit");
+    edit->setText(QStringLiteral("THE"));
+    QAbstractItemModel* rows = Find<QTableView>(w, "resultsView")->model();
+    const auto commonShown = [rows] {
+        for (int row = 0; row < rows->rowCount(); ++row)
+            if (!rows->index(row, 4).data().toString().isEmpty()) return true;
+        return false;
+    };
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!commonShown() && std::chrono::steady_clock::now() < deadline)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+    const bool read = commonShown();
+    edit->clear();
+    return read;
+}
+
+bool Searching(OpenWindow& w) {
+    return Find<QLabel>(w, "countLabel")->text().startsWith(QLatin1String("Searching"));
+}
+
+// Phrases of 20 letters, 4 words at most, over the built-in list, ranked with the language model
+// (read before): each iteration types the last letter and times what `figure` says, the first
+// rows painted, a keystroke while the search runs, its stop, or its end with the rows in their
+// final order (445,546 anagrams ranked, the best 100,000 shown). Every search is stopped before
+// the next iteration.
+enum class PhraseFigure { FirstRows, KeystrokeDuring, Cancel, FinalOrder };
 
 void PagePhrases(benchmark::State& state, PhraseFigure figure) {
     using Clock = std::chrono::steady_clock;
     OpenWindow& w = *PageWindow(false);
+    if (!ModelRead(w)) return state.SkipWithError("no language model (install pocketsphinx-en-us)");
     auto* page = Find<WordGamesPage>(w, "wordGamesPage");
     Find<QRadioButton>(w, "phrasesMode")->setChecked(true);
     Find<QSpinBox>(w, "maxWordsSpin")->setValue(4);
@@ -323,7 +352,11 @@ void PagePhrases(benchmark::State& state, PhraseFigure figure) {
         QCoreApplication::processEvents();
         const auto start = Clock::now();
         QTest::keyClick(edit, letters.back().toLatin1());
-        if (figure != PhraseFigure::FirstRows) {
+        if (figure == PhraseFigure::FinalOrder) {
+            while (Searching(w))
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            Draw(*w.form, Drawn::Changed);
+        } else if (figure != PhraseFigure::FirstRows) {
             while (rows->rowCount() == 0)  // it runs, rows shown
                 QCoreApplication::processEvents();
         } else {
@@ -339,9 +372,12 @@ void PagePhrases(benchmark::State& state, PhraseFigure figure) {
             page->StopSearches();  // the change's cancel, and the wait until the worker has gone
         }
         const auto end = Clock::now();
-        const auto timed = figure == PhraseFigure::FirstRows ? during - start : end - during;
+        const bool fromKey =
+            figure == PhraseFigure::FirstRows || figure == PhraseFigure::FinalOrder;
+        const auto timed = fromKey ? during - start : end - during;
         state.SetIterationTime(std::chrono::duration<double>(timed).count());
     }
+    state.counters["rows"] = rows->rowCount();
     page->StopSearches();
     edit->clear();
     Find<QRadioButton>(w, "wordsMode")->setChecked(true);
@@ -355,6 +391,9 @@ BENCHMARK_CAPTURE(PagePhrases, keystroke_during, PhraseFigure::KeystrokeDuring)
 BENCHMARK_CAPTURE(PagePhrases, cancel, PhraseFigure::Cancel)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PagePhrases, final_order, PhraseFigure::FinalOrder)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // The window closed while the page searches phrases of six words over wbritish-insane and shows
 // 100,000 rows of them, all chosen and copied: from the close to the window gone, its search
@@ -362,7 +401,8 @@ BENCHMARK_CAPTURE(PagePhrases, cancel, PhraseFigure::Cancel)
 void PageClosedDuringPhraseSearch(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     const QString path = QString::fromStdString(BigWordsPath());
-    if (!QFile::exists(path)) return state.SkipWithError("no big word list (install wbritish-insane)");
+    if (!QFile::exists(path))
+        return state.SkipWithError("no big word list (install wbritish-insane)");
     for (auto _ : state) {
         auto w = std::make_unique<OpenWindow>();
         w->form->FormDropFile(path);
@@ -381,7 +421,10 @@ void PageClosedDuringPhraseSearch(benchmark::State& state) {
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
     }
 }
-BENCHMARK(PageClosedDuringPhraseSearch)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(PageClosedDuringPhraseSearch)
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
 
 // The window with 100,000 rows on the page: 120,000 words of four letters through the clipboard,
 // all spelled by four blanks. The peak memory is the process's, so scripts/bench runs it alone
@@ -413,6 +456,31 @@ void HundredThousandRows(benchmark::State& state) {
     state.counters["peak_rss_mb"] = static_cast<double>(usage.ru_maxrss) / 1024;
 }
 BENCHMARK(HundredThousandRows)->Unit(benchmark::kMillisecond);
+
+// The window with the language model read and 100,000 phrases ranked on the page, the best of the
+// 445,546 of 20 letters in 4 words at most over the built-in list. Its peak memory is the
+// process's: scripts/bench runs it alone (--benchmark_filter=RankedHundredThousandRows).
+void RankedHundredThousandRows(benchmark::State& state) {
+    OpenWindow w;
+    Find<QTabWidget>(w, "PageControl")->setCurrentIndex(2);
+    if (!ModelRead(w)) return state.SkipWithError("no language model (install pocketsphinx-en-us)");
+    Find<QRadioButton>(w, "phrasesMode")->setChecked(true);
+    Find<QSpinBox>(w, "maxWordsSpin")->setValue(4);
+    auto* edit = Find<QLineEdit>(w, "poolEdit");
+    auto* view = Find<QTableView>(w, "resultsView");
+    for (auto _ : state) {
+        edit->setText(QString::fromLatin1(kTwentyLetters));
+        while (Searching(w))
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        view->scrollToBottom();
+        w.form->repaint();
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["rows"] = view->model()->rowCount();
+    state.counters["peak_rss_mb"] = static_cast<double>(usage.ru_maxrss) / 1024;
+}
+BENCHMARK(RankedHundredThousandRows)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -135,4 +135,12 @@ void DefinitionView::changeEvent(QEvent* event) {
     if (event->type() == QEvent::PaletteChange && !words_.isEmpty()) render();
 }
 
+std::vector<Neighbour> DefinitionView::neighboursOf(std::span<const std::string> words) {
+    try {
+        return definitions_.Neighbours(words);
+    } catch (const WordNetMissing&) {
+        return {};
+    }
+}
+
 }  // namespace quorvel

@@ -5,7 +5,9 @@
 #include <QStringList>
 #include <QTextBrowser>
 #include <QUrl>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "definitions.h"
 
@@ -24,6 +26,10 @@ class DefinitionView : public QTextBrowser {
     explicit DefinitionView(QWidget* parent = nullptr);
     // Over the WordNet data in `wordNetDirectory` instead of WordNetDirectory()'s.
     DefinitionView(std::string wordNetDirectory, QWidget* parent = nullptr);
+
+    // The words near a phrase's `words` in WordNet (Definitions::Neighbours), from the view's own
+    // Definitions; none when WordNet's data is missing, which the view says when a word is shown.
+    std::vector<Neighbour> neighboursOf(std::span<const std::string> words);
 
   public Q_SLOTS:
     // Shows the definitions of `word`, upper-cased as the program shows words; an empty word

@@ -1,10 +1,13 @@
-// The phrase search's worker: the core's streaming search with sinks that batch and look at the
-// stop token.
+// The phrase search's worker: the core's streaming search with sinks that rank, batch and look at
+// the stop token, and the question of the typed words' neighbours put to the window's thread.
 #include "phrase_search.h"
 
+#include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <exception>
 #include <mutex>
+#include <optional>
 #include <utility>
 
 namespace quorvel {
@@ -13,57 +16,125 @@ namespace {
 // A batch goes to the window at most this often: under a frame, so rows appear as a stream, and
 // not for every anagram, so the window's thread is not flooded.
 constexpr auto kBatchTime = std::chrono::milliseconds(10);
+// The window merges each batch into the rows it shows, best first, at a cost that grows with them:
+// the batches come less often as they grow, one millisecond later for each thousand rows shown
+// (every 100 ms at 100,000), which took the window's share of a search of 445,546 phrases from
+// two thirds of the worker's time to a few per cent.
+constexpr std::uint64_t kRowsPerMillisecond = 1000;
+
+std::chrono::milliseconds BatchTime(std::uint64_t rowsShown) {
+    return std::max(kBatchTime, std::chrono::milliseconds(rowsShown / kRowsPerMillisecond));
+}
+// The rows of the best kept are made this many at a time between looks at the stop token.
+constexpr std::size_t kRowsBetweenLooks = 4096;
+
+// An anagram ranked as the page shows it: its words in their natural order, its rating.
+FoundRow RankedRow(const WordIndex& index, const RankedPhrase& phrase) {
+    std::vector<std::string_view> words;
+    std::vector<std::uint8_t> levels;
+    for (const std::uint32_t rank : phrase.words) {
+        words.push_back(index.Word(rank));
+        levels.push_back(index.Level(rank));
+    }
+    FoundRow row = PhraseRow(words, levels);
+    row.rating = phrase.score;
+    return row;
+}
+
+// Best first as the page sorts phrases at first, so that the window finds them in its order.
+bool BetterRow(const FoundRow& a, const FoundRow& b) {
+    return RowBefore(a, b, RowKey::Rating, true);
+}
 
 }  // namespace
 
-// What the worker hands over to the window's thread, under the mutex.
+// What the worker and the window's thread hand each other, under the mutex.
 struct PhraseSearch::Handover {
     std::mutex mutex;
     std::vector<FoundRow> rows;  // found since the last Drain
+    std::vector<FoundRow> best;  // the best of all, in place of every row before
+    bool bestKept = false;
     quint64 total = 0;
     bool finished = false;
     QString error;
     bool woken = false;  // a Drain is on its way
+    // The worker's question (the typed words), and the window's answer (their neighbours).
+    std::optional<std::vector<std::string>> typedWords;
+    std::optional<std::vector<Neighbour>> neighbours;
+    std::condition_variable_any answered;
 };
 
 PhraseSearch::PhraseSearch(QObject* parent) : QObject(parent) {}
 
 PhraseSearch::~PhraseSearch() = default;
 
-void PhraseSearch::Start(const WordIndex& index, PhraseQuery query) {
+void PhraseSearch::Start(const WordIndex& index, PhraseQuery query, PhraseRanking ranking) {
     Stop();
     query_ = std::move(query);
+    neighbours_ = std::move(ranking.neighbours);
     handover_ = std::make_unique<Handover>();
     running_ = true;
-    worker_ = std::jthread([this, &index](std::stop_token stop) { Run(stop, index, query_); });
+    worker_ = std::jthread([this, &index, model = ranking.model](std::stop_token stop) {
+        Run(stop, index, query_, model);
+    });
 }
 
 void PhraseSearch::Stop() {
     worker_ = std::jthread();  // asks the worker to stop, and joins it
     running_ = false;
     handover_.reset();  // whatever it handed over and is not drained yet is dropped
+    best_.clear();
 }
 
-void PhraseSearch::Run(std::stop_token stop, const WordIndex& index, const PhraseQuery& query) {
+void PhraseSearch::Run(std::stop_token stop, const WordIndex& index, const PhraseQuery& query,
+                       const LanguageModel* model) {
+    try {
+        PhraseMeaning meaning{.typedWords = TypedWords(query.letters, model, &index),
+                              .neighbours = {}};
+        if (AwaitMeaning(stop, meaning))
+            Search(stop, index, query, PhraseRanker(index, model, meaning));
+    } catch (const std::exception& e) {
+        {
+            const std::lock_guard lock(handover_->mutex);
+            handover_->error = QString::fromLatin1(e.what());
+            handover_->finished = true;
+        }
+        QMetaObject::invokeMethod(this, "Drain", Qt::QueuedConnection);
+    }
+}
+
+// Asks the window's thread for the typed words' neighbours and waits for them; false when the
+// search was stopped first.
+bool PhraseSearch::AwaitMeaning(std::stop_token stop, PhraseMeaning& meaning) {
+    if (!neighbours_) return true;
+    std::unique_lock lock(handover_->mutex);
+    handover_->typedWords = meaning.typedWords;
+    QMetaObject::invokeMethod(this, "Drain", Qt::QueuedConnection);
+    if (!handover_->answered.wait(lock, stop, [this] { return handover_->neighbours.has_value(); }))
+        return false;
+    meaning.neighbours = std::move(*handover_->neighbours);
+    return true;
+}
+
+void PhraseSearch::Search(std::stop_token stop, const WordIndex& index, const PhraseQuery& query,
+                          PhraseRanker ranker) {
     using Clock = std::chrono::steady_clock;
+    constexpr quint64 kShown = kShownRowsLimit;
     std::vector<FoundRow> batch;
-    std::vector<std::uint8_t> levels;
+    BestPhrases best(kShownRowsLimit);
     quint64 total = 0;
     auto sent = Clock::now() - kBatchTime;  // the first anagram goes at once
     auto handOverNow = [&] {
-        if (const auto now = Clock::now(); now - sent >= kBatchTime) {
+        if (const auto now = Clock::now(); now - sent >= BatchTime(std::min(total, kShown))) {
             HandOver(batch, total, false);
             sent = now;
         }
     };
     auto sink = [&](const PhraseAnagram& anagram) {
         if (stop.stop_requested()) return false;
-        if (++total <= kShownRowsLimit) {
-            levels.clear();
-            for (const std::uint32_t rank : anagram.ranks)
-                levels.push_back(index.Level(rank));
-            batch.push_back(PhraseRow(anagram.words, levels));
-        }
+        RankedPhrase ranked = ranker.Rank(anagram.ranks);
+        if (++total <= kShownRowsLimit) batch.push_back(RankedRow(index, ranked));
+        best.Add(std::move(ranked));
         handOverNow();
         return true;
     };
@@ -73,17 +144,18 @@ void PhraseSearch::Run(std::stop_token stop, const WordIndex& index, const Phras
         handOverNow();
         return true;
     };
-    try {
-        const PhraseOutcome outcome = FindPhraseAnagrams(index, query, sink, progress);
-        if (!outcome.stopped || !stop.stop_requested()) HandOver(batch, total, true);
-    } catch (const std::exception& e) {
-        {
-            const std::lock_guard lock(handover_->mutex);
-            handover_->error = QString::fromLatin1(e.what());
-            handover_->finished = true;
-        }
-        QMetaObject::invokeMethod(this, "Drain", Qt::QueuedConnection);
+    const PhraseOutcome outcome = FindPhraseAnagrams(index, query, sink, progress);
+    if (outcome.stopped && stop.stop_requested()) return;
+    if (total <= kShownRowsLimit) return HandOver(batch, total, true);
+    // More were found than are shown: the best of all take the place of the first ones.
+    std::vector<FoundRow> rows;
+    rows.reserve(kShownRowsLimit);
+    for (const RankedPhrase& phrase : best.Take()) {
+        if (rows.size() % kRowsBetweenLooks == 0 && stop.stop_requested()) return;
+        rows.push_back(RankedRow(index, phrase));
     }
+    std::sort(rows.begin(), rows.end(), BetterRow);
+    HandOverBest(std::move(rows), total);
 }
 
 void PhraseSearch::HandOver(std::vector<FoundRow>& rows, quint64 total, bool ended) {
@@ -101,15 +173,49 @@ void PhraseSearch::HandOver(std::vector<FoundRow>& rows, quint64 total, bool end
     if (wake) QMetaObject::invokeMethod(this, "Drain", Qt::QueuedConnection);
 }
 
+void PhraseSearch::HandOverBest(std::vector<FoundRow> best, quint64 total) {
+    {
+        const std::lock_guard lock(handover_->mutex);
+        handover_->rows.clear();
+        handover_->best = std::move(best);
+        handover_->bestKept = true;
+        handover_->total = total;
+        handover_->finished = true;
+    }
+    QMetaObject::invokeMethod(this, "Drain", Qt::QueuedConnection);
+}
+
+// The worker's question answered here, where WordNet lives.
+void PhraseSearch::GiveNeighbours() {
+    std::vector<std::string> typedWords;
+    {
+        const std::lock_guard lock(handover_->mutex);
+        if (!handover_->typedWords || handover_->neighbours) return;
+        typedWords = *handover_->typedWords;
+    }
+    std::vector<Neighbour> near = neighbours_(typedWords);
+    {
+        const std::lock_guard lock(handover_->mutex);
+        handover_->neighbours = std::move(near);
+    }
+    handover_->answered.notify_all();
+}
+
 void PhraseSearch::Drain() {
     if (!running_ || !handover_) return;  // stopped since: its rows are not wanted
+    GiveNeighbours();
     std::vector<FoundRow> rows;
     quint64 total = 0;
     bool finished = false;
+    bool bestKept = false;
     QString error;
     {
         const std::lock_guard lock(handover_->mutex);
         rows.swap(handover_->rows);
+        if (std::exchange(handover_->bestKept, false)) {
+            best_ = std::move(handover_->best);
+            bestKept = true;
+        }
         total = handover_->total;
         finished = handover_->finished;
         error = handover_->error;
@@ -119,7 +225,7 @@ void PhraseSearch::Drain() {
         running_ = false;
         return Q_EMIT Failed(error);
     }
-    Q_EMIT Found(rows, total);
+    bestKept ? Q_EMIT BestKept(total) : Q_EMIT Found(rows, total);
     if (!finished) return;
     running_ = false;
     Q_EMIT Finished(total);

@@ -20,6 +20,8 @@
 #include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <span>
 #include <stdexcept>
 #include <utility>
 
@@ -111,8 +113,10 @@ struct WordGamesPage::ModeSpec {
     bool readsPattern;                           // its input is the pattern, not the letters
     bool (*hasInput)(std::string_view input);    // whether there is anything to search for
     std::optional<FoundRows> (WordGamesPage::*find)(const std::string& input);
-    const char* noun;   // what the count counts
-    const char* title;  // the first column's
+    const char* noun;                 // what the count counts
+    const char* title;                // the first column's
+    std::span<const RowKey> columns;  // the columns of its rows, the word's first
+    RowKey sortedBy;                  // its rows' first order, highest first
 };
 
 namespace {
@@ -120,6 +124,33 @@ namespace {
 using Page = WordGamesPage;
 const Page::Mode kModeOrder[] = {Page::Mode::Words, Page::Mode::Phrases, Page::Mode::Hooks,
                                  Page::Mode::Pattern};
+
+// A word's columns, and a phrase's: how common a word is, how good a phrase.
+constexpr RowKey kWordColumns[] = {RowKey::Word, RowKey::Length, RowKey::Score, RowKey::Level,
+                                   RowKey::Common};
+constexpr RowKey kPhraseColumns[] = {RowKey::Word, RowKey::Length, RowKey::Score, RowKey::Level,
+                                     RowKey::Rating};
+
+// The widest text of each key's column, besides its title.
+const char* WidestCell(RowKey key) {
+    switch (key) {
+        case RowKey::Common:
+            return "00000";
+        case RowKey::Rating:
+            return "-0000.00";
+        default:
+            return "000";
+    }
+}
+
+// A word of `index` as a row, with how common it is when that is known (`common`, by rank).
+FoundRow IndexRow(std::string_view shown, const WordIndex& index, std::uint32_t rank,
+                  std::span<const float> common) {
+    FoundRow row = WordRow(shown, index.Level(rank));
+    row.rank = rank;
+    if (rank < common.size()) row.common = common[rank];
+    return row;
+}
 
 }  // namespace
 
@@ -129,17 +160,18 @@ const WordGamesPage::ModeSpec& WordGamesPage::SpecOf(Mode mode) {
          "The words your letters spell, blanks standing for any letter",
          kPool | kPattern | kMustContain | kLengths | kUseAll,
          "letters on the board, ? where yours go (any word if empty)", false, HasCharacters,
-         &WordGamesPage::FindWords, "word", "Word"},
+         &WordGamesPage::FindWords, "word", "Word", kWordColumns, RowKey::Length},
         {Mode::Phrases, "phrasesMode", "P&hrases", "Find phrases",
          "Phrases of several words that use all your letters", kPool | kPhraseWords | kPhraseShape,
-         "", false, HasLetters, &WordGamesPage::FindPhrases, "phrase", "Phrase"},
+         "", false, HasLetters, &WordGamesPage::FindPhrases, "phrase", "Phrase", kPhraseColumns,
+         RowKey::Rating},
         {Mode::Hooks, "hooksMode", "Hoo&ks", "Find hooks",
          "The words made by putting one letter before or after your word", kPool, "", false,
-         HasCharacters, &WordGamesPage::FindHooks, "hook", "Word"},
+         HasCharacters, &WordGamesPage::FindHooks, "hook", "Word", kWordColumns, RowKey::Length},
         {Mode::Pattern, "patternMode", "Patter&n", "Find by pattern",
          "The words of the whole list that the pattern matches", kPattern | kLengths,
          "C*T*N, [AEIOU]?#*ING, @#@#@", true, HasCharacters, &WordGamesPage::FindPattern, "word",
-         "Word"},
+         "Word", kWordColumns, RowKey::Length},
     };
     return kModes[static_cast<int>(mode)];
 }
@@ -153,6 +185,8 @@ WordGamesPage::WordGamesPage(const Session& session, Dialogs& dialogs, Clipboard
       words_(session),
       builtInCount_(builtInCount) {
     setObjectName(QStringLiteral("wordGamesPage"));
+    for (const Mode mode : kModeOrder)
+        sorts_[static_cast<int>(mode)] = {SpecOf(mode).sortedBy, Qt::DescendingOrder};
     model_ = new WordResultsModel(this);
     auto* page = new QVBoxLayout(this);
     auto* query = new QHBoxLayout;
@@ -267,6 +301,13 @@ QWidget* WordGamesPage::MakeResultsPart() {
                         "Writes the results to a text file, one a line");
     above->addWidget(saveButton_);
     layout->addLayout(above);
+    // Said once, beside the results and not in a box: ranking goes on without the model.
+    modelNote_ = Named(new QLabel, "modelNote", "Ranking",
+                       "The answers are ranked by the words' levels and WordNet alone");
+    modelNote_->setWordWrap(true);
+    modelNote_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    modelNote_->hide();
+    layout->addWidget(modelNote_);
 
     MakeResultsView();
     // WordNet opens at the first row chosen, never before.
@@ -293,24 +334,12 @@ void WordGamesPage::MakeResultsView() {
     resultsView_->setSelectionBehavior(QAbstractItemView::SelectRows);
     resultsView_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     resultsView_->setSortingEnabled(true);
-    resultsView_->sortByColumn(static_cast<int>(RowKey::Length), Qt::DescendingOrder);
     resultsView_->setWordWrap(false);
     resultsView_->verticalHeader()->hide();
     // Rows of one height need no measuring: 100,000 of them stay light.
     resultsView_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     resultsView_->verticalHeader()->setDefaultSectionSize(resultsView_->fontMetrics().height() + 6);
     QHeaderView* header = resultsView_->horizontalHeader();
-    header->setSectionResizeMode(static_cast<int>(RowKey::Word), QHeaderView::Stretch);
-    // The number columns as wide as their titles and the sort mark, no wider, so that the first
-    // column has the rest and a phrase shows whole; fitting them to their contents would measure
-    // every row of every search. What cannot show whole loses its middle.
-    const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) +
-                        header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header);
-    for (int column = static_cast<int>(RowKey::Length); column < kRowKeys; ++column) {
-        header->setSectionResizeMode(column, QHeaderView::Fixed);
-        const QString title = model_->headerData(column, Qt::Horizontal).toString();
-        header->resizeSection(column, header->fontMetrics().horizontalAdvance(title) + margins);
-    }
     header->setMinimumSectionSize(header->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 3);
     resultsView_->setTextElideMode(Qt::ElideMiddle);
     resultsView_->installEventFilter(this);
@@ -324,6 +353,24 @@ void WordGamesPage::MakeResultsView() {
     selectAll->setShortcutContext(Qt::WidgetShortcut);
     connect(selectAll, &QAction::triggered, resultsView_, &QTableView::selectAll);
     resultsView_->addActions({copy, selectAll});
+}
+
+// The first column has what the others leave; they are as wide as their titles and the sort mark,
+// or their widest numbers, no wider, so that a phrase shows whole. Fitting them to their contents
+// would measure every row of every search. What cannot show whole loses its middle.
+void WordGamesPage::FitColumns() {
+    QHeaderView* header = resultsView_->horizontalHeader();
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) +
+                        header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header);
+    for (int column = 1; column < model_->columnCount(); ++column) {
+        header->setSectionResizeMode(column, QHeaderView::Fixed);
+        const QString title = model_->headerData(column, Qt::Horizontal).toString();
+        const int widest = std::max(header->fontMetrics().horizontalAdvance(title),
+                                    resultsView_->fontMetrics().horizontalAdvance(
+                                        QLatin1String(WidestCell(model_->KeyOf(column)))));
+        header->resizeSection(column, widest + margins);
+    }
 }
 
 void WordGamesPage::SetTabOrder() {
@@ -355,6 +402,16 @@ void WordGamesPage::Connect() {
     connect(saveButton_, &QPushButton::clicked, this, [this] { Guarded([this] { SaveRows(); }); });
     connect(&phrases_, &PhraseSearch::Found, this, &WordGamesPage::PhrasesFound);
     connect(&phrases_, &PhraseSearch::Finished, this, &WordGamesPage::PhrasesFinished);
+    connect(&phrases_, &PhraseSearch::BestKept, this,
+            [this](quint64 total) { ShowRows({.rows = phrases_.TakeBest(), .found = total}); });
+    connect(&models_, &ModelLoader::ReadEnded, this, &WordGamesPage::ModelReadEnded);
+    connect(&models_, &ModelLoader::TableMade, this, &WordGamesPage::CommonnessMade);
+    // Each mode keeps the order chosen for its rows.
+    connect(resultsView_->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
+            [this](int column, Qt::SortOrder order) {
+                if (column < 0 || column >= model_->columnCount()) return;
+                sorts_[static_cast<int>(shownMode_)] = {model_->KeyOf(column), order};
+            });
     connect(&phrases_, &PhraseSearch::Failed, this,
             [this](const QString& error) { dialogs_.ShowError(ErrorBoxText(error)); });
 }
@@ -400,7 +457,7 @@ void WordGamesPage::ShowConditions() {
         patternEdit_->setText(patterns_[static_cast<int>(mode.mode)]);
     }
     patternEdit_->setPlaceholderText(QLatin1String(mode.patternHint));
-    model_->SetWordTitle(QLatin1String(mode.title));
+    ShowColumns(mode);
     poolEdit_->setEnabled(shows(kPool));
     poolEdit_->setClearButtonEnabled(shows(kPool));
     leftForm_->setRowVisible(patternEdit_, shows(kPattern));
@@ -410,6 +467,14 @@ void WordGamesPage::ShowConditions() {
     rightForm_->setRowVisible(maxWordsSpin_, shows(kPhraseShape));
     rightForm_->setRowVisible(shortestWordSpin_, shows(kPhraseShape));
     rightForm_->setRowVisible(useAllBox_, shows(kUseAll));
+}
+
+void WordGamesPage::ShowColumns(const ModeSpec& mode) {
+    model_->SetWordTitle(QLatin1String(mode.title));
+    model_->SetColumns(mode.columns);
+    FitColumns();
+    const SortChoice sort = sorts_[static_cast<int>(mode.mode)];
+    resultsView_->sortByColumn(model_->ColumnOf(sort.key), sort.order);
 }
 
 LengthRange WordGamesPage::Lengths() const {
@@ -422,14 +487,33 @@ LengthRange WordGamesPage::Lengths() const {
     return lengths;
 }
 
+bool WordGamesPage::UsesModel() {
+    if (!modelChoice_) modelChoice_ = ChosenModel();
+    return modelChoice_->named || words_.English();
+}
+
+const LanguageModel* WordGamesPage::RankingModel() {
+    return UsesModel() ? models_.Model() : nullptr;
+}
+
+// At the first search, never before: the model is read, and the list's words looked up in it,
+// beside the window.
+void WordGamesPage::AskForModel() {
+    if (modelAsked_ || !UsesModel()) return;
+    modelAsked_ = true;
+    models_.Start(modelChoice_->path, session_.Index());
+}
+
 void WordGamesPage::Search() {
     phrases_.Stop();
+    phrasesWithoutModel_ = false;
     const ModeSpec& mode = CurrentSpec();
     const std::string input = ToLatin1((mode.readsPattern ? patternEdit_ : poolEdit_)->text());
     if (!mode.hasInput(input)) {
         ShowRows({});
         return countLabel_->clear();
     }
+    AskForModel();
     std::optional<FoundRows> found;
     try {
         found = (this->*mode.find)(input);
@@ -466,9 +550,10 @@ std::optional<FoundRows> WordGamesPage::FindWords(const std::string& pool) {
         .lengths = Lengths(),
         .pattern = pattern.empty() ? std::nullopt : std::optional<std::string>(pattern)};
     const WordIndex& index = Index();
+    const std::span<const float> common = words_.Commonness(Kept());
     FoundRows rows;
     Spell(index, query, [&](const SpelledWord& word) {
-        rows.Add([&] { return WordRow(word.shown, index.Level(word.rank)); });
+        rows.Add([&] { return IndexRow(word.shown, index, word.rank, common); });
     });
     return rows;
 }
@@ -476,11 +561,22 @@ std::optional<FoundRows> WordGamesPage::FindWords(const std::string& pool) {
 std::optional<FoundRows> WordGamesPage::FindPhrases(const std::string& letters) {
     ShowRows({});
     countLabel_->setText(QStringLiteral("Searching..."));
-    phrases_.Start(Index(), {.letters = letters,
-                             .maxWords = maxWordsSpin_->value(),
-                             .minLength = shortestWordSpin_->value(),
-                             .contains = ToLatin1(phraseWordsEdit_->text()),
-                             .limit = std::nullopt});
+    PhraseRanking ranking{.model = RankingModel(), .neighbours = {}};
+    // Until the model is read the levels rank; the search runs again when it is.
+    phrasesWithoutModel_ = ranking.model == nullptr && UsesModel() && !models_.Read();
+    // WordNet, the view's, knows English words only.
+    if (words_.English()) {
+        ranking.neighbours = [this](const std::vector<std::string>& typedWords) {
+            return definitionView_->neighboursOf(typedWords);
+        };
+    }
+    phrases_.Start(Index(),
+                   {.letters = letters,
+                    .maxWords = maxWordsSpin_->value(),
+                    .minLength = shortestWordSpin_->value(),
+                    .contains = ToLatin1(phraseWordsEdit_->text()),
+                    .limit = std::nullopt},
+                   std::move(ranking));
     return std::nullopt;
 }
 
@@ -494,23 +590,40 @@ void WordGamesPage::PhrasesFinished(quint64 /*total*/) {
     ShowCount();
 }
 
+void WordGamesPage::ModelReadEnded(const QString& why) {
+    if (why.isEmpty()) {
+        if (phrasesWithoutModel_) Guarded([this] { Search(); });
+        return;
+    }
+    // Told once, quietly: the answers are still there, ranked by what there is.
+    modelNote_->setText(QStringLiteral("Ranking: ") + why + QStringLiteral("; ranked without it"));
+    modelNote_->show();
+}
+
+void WordGamesPage::CommonnessMade(const std::vector<float>& byRank) {
+    words_.SetCommonness(byRank);
+    model_->FillCommonness(words_.Commonness(Kept()));
+}
+
 std::optional<FoundRows> WordGamesPage::FindHooks(const std::string& word) {
     const WordIndex& index = Index();
+    const std::span<const float> common = words_.Commonness(Kept());
     const Hooks hooks = quorvel::FindHooks(index, word);
     FoundRows rows;
     for (const auto* ranks : {&hooks.beforeRanks, &hooks.afterRanks}) {
         for (const std::uint32_t rank : *ranks)
-            rows.Add([&] { return WordRow(index.Word(rank), index.Level(rank)); });
+            rows.Add([&] { return IndexRow(index.Word(rank), index, rank, common); });
     }
     return rows;
 }
 
 std::optional<FoundRows> WordGamesPage::FindPattern(const std::string& pattern) {
     const WordIndex& index = Index();
+    const std::span<const float> common = words_.Commonness(Kept());
     FoundRows rows;
     MatchWords(index, MatchQuery{.pattern = pattern, .lengths = Lengths()},
                [&](const MatchedWord& match) {
-                   rows.Add([&] { return WordRow(match.word, index.Level(match.rank)); });
+                   rows.Add([&] { return IndexRow(match.word, index, match.rank, common); });
                    return true;  // on to the end, for the count
                });
     return rows;
@@ -544,7 +657,7 @@ void WordGamesPage::SaveRows() {
     if (file.isEmpty()) return;
     QSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Text) ||
-        out.write(FromLatin1(RowsText(model_->Rows())).toUtf8()) < 0 || !out.commit()) {
+        out.write(FromLatin1(model_->Text()).toUtf8()) < 0 || !out.commit()) {
         throw std::runtime_error(ToLatin1(QStringLiteral("Cannot save ") + file +
                                           QStringLiteral(": ") + out.errorString()));
     }
@@ -559,6 +672,9 @@ void WordGamesPage::SetWordListFolder(const QString& folder) {
 void WordGamesPage::StopSearches() {
     interrupted_ = phrases_.Running();
     phrases_.Stop();
+    models_.Stop();
+    // A table of the words not made yet is asked for again at the next search.
+    if (words_.Commonness(WordsKept::All).empty()) modelAsked_ = false;
 }
 
 void WordGamesPage::ResumeSearches() {
@@ -568,7 +684,9 @@ void WordGamesPage::ResumeSearches() {
 
 void WordGamesPage::WordListReplaced(WordListChooser::Source source, const QString& file) {
     phrases_.Stop();
+    models_.Stop();
     interrupted_ = false;
+    modelAsked_ = false;  // the new words' table
     words_.Forget();
     wordListBox_->ShowLoaded(source, file, session_.WordCount());
     Search();

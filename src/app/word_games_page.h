@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "game_words.h"
+#include "model_loader.h"
 #include "phrase_search.h"
 #include "word_games.h"
 #include "word_list_chooser.h"
@@ -70,12 +71,18 @@ class WordGamesPage : public QWidget {
   private:
     struct ModeSpec;
     static const ModeSpec& SpecOf(Mode mode);
+    // A mode's order of its rows: by which key, which way.
+    struct SortChoice {
+        RowKey key;
+        Qt::SortOrder order;
+    };
 
     QWidget* MakeQueryPart();
     QLayout* MakeModeButtons();
     QWidget* MakeConditionsPart();
     QWidget* MakeResultsPart();
     void MakeResultsView();
+    void FitColumns();
     void SetTabOrder();
     void Connect();
 
@@ -86,8 +93,15 @@ class WordGamesPage : public QWidget {
     const WordIndex& Index() { return words_.Index(Kept()); }
     LengthRange Lengths() const;
 
+    // The language model: whether the list is ranked with one, the model once read (else
+    // nullptr), and its read asked for at the first search.
+    bool UsesModel();
+    const LanguageModel* RankingModel();
+    void AskForModel();
+
     // The handlers.
     void ShowConditions();
+    void ShowColumns(const ModeSpec& mode);
     void Search();
     // Each mode's search of `input` (its letters, or its pattern): the rows found, or none when
     // it goes on apart (phrases).
@@ -98,6 +112,8 @@ class WordGamesPage : public QWidget {
     void ShowRows(FoundRows found);
     void PhrasesFound(const std::vector<FoundRow>& rows, quint64 total);
     void PhrasesFinished(quint64 total);
+    void ModelReadEnded(const QString& why);
+    void CommonnessMade(const std::vector<float>& byRank);
     void ShowCount();
     void ShowPatternError(const PatternError& error);
     void ShowDefinition(const QModelIndex& row);
@@ -109,10 +125,16 @@ class WordGamesPage : public QWidget {
     Clipboard& clipboard_;
     GameWords words_;
     std::size_t builtInCount_;
-    bool interrupted_ = false;
-    // The mode shown, and each mode's own pattern text.
+    bool interrupted_ = false;  // a phrase search was stopped by StopSearches
+    // The mode shown, and each mode's own pattern text and order of rows.
     Mode shownMode_ = Mode::Words;
-    std::array<QString, 4> patterns_;  // a phrase search was stopped by StopSearches
+    std::array<QString, 4> patterns_;
+    std::array<SortChoice, 4> sorts_;
+    // The model the page ranks with, chosen at the first search; its read and the table of the
+    // list's words asked for; phrases shown that were ranked before the model was read.
+    std::optional<ModelChoice> modelChoice_;
+    bool modelAsked_ = false;
+    bool phrasesWithoutModel_ = false;
 
     QLineEdit* poolEdit_ = nullptr;
     QButtonGroup* modeGroup_ = nullptr;
@@ -130,11 +152,14 @@ class WordGamesPage : public QWidget {
     QFormLayout* rightForm_ = nullptr;
     QLabel* lengthLabel_ = nullptr;
     QLabel* countLabel_ = nullptr;
+    QLabel* modelNote_ = nullptr;
     QTableView* resultsView_ = nullptr;
     QPushButton* saveButton_ = nullptr;
     DefinitionView* definitionView_ = nullptr;
     WordResultsModel* model_ = nullptr;
-    // Declared after the words it searches: destroyed first, it stops its search before they go.
+    // Declared after the words whose table it makes; the phrase search after the words it
+    // searches and the model it ranks with: destroyed first, each stops its worker before they go.
+    ModelLoader models_;
     PhraseSearch phrases_;
 };
 

@@ -52,9 +52,37 @@ void WordResultsModel::AddRows(std::vector<FoundRow> rows, quint64 found) {
     Reorder(std::move(merged), newPlace);
 }
 
+void WordResultsModel::SetColumns(std::span<const RowKey> columns) {
+    beginResetModel();
+    columns_.assign(columns.begin(), columns.end());
+    endResetModel();
+}
+
+int WordResultsModel::ColumnOf(RowKey key) const {
+    const auto at = std::find(columns_.begin(), columns_.end(), key);
+    return at == columns_.end() ? -1 : static_cast<int>(at - columns_.begin());
+}
+
+void WordResultsModel::FillCommonness(std::span<const float> byRank) {
+    bool filled = false;
+    for (FoundRow& row : rows_) {
+        if (row.rank >= byRank.size()) continue;  // a phrase, or the rank of another index
+        row.common = byRank[row.rank];
+        filled = true;
+    }
+    const int column = ColumnOf(RowKey::Common);
+    if (!filled || column < 0) return;
+    Q_EMIT dataChanged(index(0, column), index(rowCount() - 1, column));
+    if (key_ == RowKey::Common) SortBy(key_, descending_);
+}
+
 void WordResultsModel::sort(int column, Qt::SortOrder order) {
-    key_ = static_cast<RowKey>(column);
-    descending_ = order == Qt::DescendingOrder;
+    SortBy(KeyOf(column), order == Qt::DescendingOrder);
+}
+
+void WordResultsModel::SortBy(RowKey key, bool descending) {
+    key_ = key;
+    descending_ = descending;
     std::vector<int> order_(rows_.size());
     std::iota(order_.begin(), order_.end(), 0);
     std::sort(order_.begin(), order_.end(),
@@ -104,7 +132,7 @@ std::string WordResultsModel::Text(const QModelIndexList& indexes) const {
         which.push_back(static_cast<std::size_t>(i.row()));
     std::sort(which.begin(), which.end());
     which.erase(std::unique(which.begin(), which.end()), which.end());
-    return RowsText(rows_, which);
+    return RowsText(rows_, which, columns_);
 }
 
 int WordResultsModel::rowCount(const QModelIndex& parent) const {
@@ -112,13 +140,13 @@ int WordResultsModel::rowCount(const QModelIndex& parent) const {
 }
 
 int WordResultsModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : kRowKeys;
+    return parent.isValid() ? 0 : static_cast<int>(columns_.size());
 }
 
 QVariant WordResultsModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) return {};
     const FoundRow& row = rows_[static_cast<std::size_t>(index.row())];
-    const auto key = static_cast<RowKey>(index.column());
+    const RowKey key = KeyOf(index.column());
     if (role == Qt::TextAlignmentRole && key != RowKey::Word)
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
     if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole) return {};
@@ -130,19 +158,24 @@ QVariant WordResultsModel::data(const QModelIndex& index, int role) const {
         case RowKey::Score:
             return row.score;
         case RowKey::Level:
-            return FromLatin1(LevelText(row.level));
+        case RowKey::Common:
+        case RowKey::Rating:
+            return FromLatin1(CellText(row, key));
     }
     return {};
 }
 
 QVariant WordResultsModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal) return {};
+    if (orientation != Qt::Horizontal || section < 0 || section >= columnCount()) return {};
+    const RowKey key = KeyOf(section);
+    const auto at = static_cast<std::size_t>(key);
     if (role == Qt::DisplayRole) {
-        static const char* const kTitles[kRowKeys] = {"", "Length", "Score", "Level"};
-        return section == 0 ? wordTitle_ : QString::fromLatin1(kTitles[section]);
+        static const char* const kTitles[kRowKeys] = {"",      "Length", "Score",
+                                                      "Level", "Common", "Rating"};
+        return key == RowKey::Word ? wordTitle_ : QString::fromLatin1(kTitles[at]);
     }
-    if (role == Qt::InitialSortOrderRole) {  // words from A, numbers from the highest
-        const auto key = static_cast<RowKey>(section);
+    // Words from A, levels from the commonest, numbers from the highest.
+    if (role == Qt::InitialSortOrderRole) {
         return key == RowKey::Word || key == RowKey::Level ? Qt::AscendingOrder
                                                            : Qt::DescendingOrder;
     }
@@ -151,8 +184,12 @@ QVariant WordResultsModel::headerData(int section, Qt::Orientation orientation, 
             "The word; the letters that blanks stand for are in lower case",
             "How many characters the word has (a phrase: how many letters)",
             "The score at the tiles' values of the classic crossword board game; blanks count 0",
-            "How common the word is: 10 the commonest words, 50 those of a desk dictionary"};
-        return QString::fromLatin1(kTips[section]);
+            "How common the word is: 10 the commonest words, 50 those of a desk dictionary",
+            "How often the word occurs in a million words of English, after the language model; "
+            "empty where the model lacks it",
+            "How good the phrase is, the higher the better: how natural its words are together, "
+            "how common they are, and how near in meaning to your letters' words"};
+        return QString::fromLatin1(kTips[at]);
     }
     return {};
 }

@@ -4,12 +4,12 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <stdexcept>
 #include <utility>
 
 #include "ranking.h"
+#include "word_games.h"
 
 namespace quorvel {
 
@@ -34,14 +34,7 @@ const LanguageModel* RankingSources::Model() {
 std::string OccurrencesText(const LanguageModel* model, std::string_view word) {
     const std::optional<double> perMillion =
         model != nullptr ? OccurrencesPerMillion(*model, word) : std::nullopt;
-    if (!perMillion) return {};
-    char text[32];
-    if (*perMillion >= 100) {
-        std::snprintf(text, sizeof text, "%.0f", *perMillion);
-    } else {
-        std::snprintf(text, sizeof text, "%.3g", *perMillion);
-    }
-    return text;
+    return perMillion ? PerMillionText(*perMillion) : std::string();
 }
 
 }  // namespace quorvel

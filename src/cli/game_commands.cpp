@@ -8,7 +8,6 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <optional>
 #include <span>
 #include <string>
@@ -24,6 +23,7 @@
 #include "progress_line.h"
 #include "ranking.h"
 #include "spell.h"
+#include "word_games.h"
 #include "word_index.h"
 
 namespace quorvel {
@@ -70,13 +70,6 @@ void WordLine(Output& out, std::string_view shown, std::string_view word, const 
     out.Write(shown);
     out.Write("\t");
     out.Line(OccurrencesText(model, word));
-}
-
-// A score as --show-score prints it: two decimals.
-std::string ScoreText(double score) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", score);
-    return text;
 }
 
 void CheckLengths(int minLength, int maxLength) {
@@ -259,8 +252,6 @@ void RefuseUnknownWords(const WordIndex& index, const PhraseAsked& p) {
     }
 }
 
-// Every anagram found and ranked, then written best first, each in its words' natural order, with
-// its score after a tab when asked; --limit keeps the best.
 // One ranked anagram: its words (as they fill the light, with one), and its score with
 // --show-score.
 void WriteRanked(const WordIndex& index, const PhraseAsked& p, const RankedPhrase& phrase,
@@ -278,11 +269,13 @@ void WriteRanked(const WordIndex& index, const PhraseAsked& p, const RankedPhras
     }
     if (p.best.showScore) {
         out.Write("\t");
-        out.Write(ScoreText(phrase.score));
+        out.Write(RatingText(phrase.score));
     }
     out.Line("");
 }
 
+// Every anagram found and ranked, then written best first, each in its words' natural order, with
+// its score after a tab when asked; --limit keeps the best.
 void WriteBestPhrases(const WordIndex& index, const PhraseAsked& p, Output& out) {
     RankingSources sources(p.best.modelFile, index);
     const LanguageModel* model = sources.Model();

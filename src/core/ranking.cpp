@@ -176,7 +176,7 @@ PhraseMeaning MeaningOf(std::string_view typed, const LanguageModel* model, Defi
 
 PhraseRanker::PhraseRanker(const WordIndex& index, const LanguageModel* model,
                            const PhraseMeaning& meaning)
-    : index_(index), model_(model), typedWords_(meaning.typedWords) {
+    : index_(index), model_(model), typedWords_(meaning.typedWords), factPlaces_(index.Count(), 0) {
     for (const std::string& word : typedWords_)
         typedLetters_ += word;
     for (const Neighbour& neighbour : meaning.neighbours) {
@@ -214,10 +214,13 @@ void PairScores::Grow() {
     }
 }
 
+// A table by rank, not a hash map: a search looks its words up millions of times, and the map
+// took a twentieth of the ranking's time.
 const PhraseRanker::Facts& PhraseRanker::FactsOf(std::uint32_t rank) {
-    const auto [found, fresh] = facts_.try_emplace(rank);
-    Facts& facts = found->second;
-    if (!fresh) return facts;
+    std::uint32_t& place = factPlaces_[rank];
+    if (place != 0) return facts_[place - 1];
+    Facts& facts = facts_.emplace_back();
+    place = static_cast<std::uint32_t>(facts_.size());
     const std::string_view word = index_.Word(rank);
     facts.word = model_ != nullptr ? model_->Word(word) : kNoWord;
     facts.unigram = facts.word != kNoWord ? model_->Log10Probability(facts.word)
@@ -229,6 +232,10 @@ const PhraseRanker::Facts& PhraseRanker::FactsOf(std::uint32_t rank) {
     }
     facts.typed = std::any_of(typedWords_.begin(), typedWords_.end(),
                               [&](const std::string& typed) { return SameWordForms(word, typed); });
+    if (model_ != nullptr) {
+        facts.first = Follows(model_->SentenceStart(), facts);
+        facts.last = Follows(facts.word, Facts{.word = model_->SentenceEnd()});
+    }
     return facts;
 }
 
@@ -271,18 +278,18 @@ void PhraseRanker::GreedyOrder() {
     }
 }
 
-// The scores of the pairs of the anagram's words in pair_: word i then word j at i * n + j, then
-// each word after the start of a sentence, then the end after each word.
+// The scores of the pairs of the anagram's words in pair_: word i then word j at i * n + j (a word
+// never follows itself), then each word after the start of a sentence, then the end after each
+// word.
 void PhraseRanker::LookUpPairs() {
     const std::vector<Facts>& facts = wordFacts_;
     const std::size_t n = facts.size();
-    const Facts end{.word = model_->SentenceEnd()};
     pair_.resize(n * n + 2 * n);
     for (std::size_t i = 0; i < n; ++i) {
-        pair_[n * n + i] = Follows(model_->SentenceStart(), facts[i]);
-        pair_[n * n + n + i] = Follows(facts[i].word, end);
+        pair_[n * n + i] = facts[i].first;
+        pair_[n * n + n + i] = facts[i].last;
         for (std::size_t j = 0; j < n; ++j)
-            pair_[i * n + j] = Follows(facts[i].word, facts[j]);
+            pair_[i * n + j] = i == j ? kUnreached : Follows(facts[i].word, facts[j]);
     }
 }
 
@@ -356,7 +363,8 @@ double PhraseRanker::Natural(std::span<const std::uint32_t> order) {
 bool PhraseRanker::TypedAgain(std::span<const std::uint32_t> words) {
     if (std::all_of(wordFacts_.begin(), wordFacts_.end(), [](const Facts& f) { return f.typed; }))
         return true;
-    std::vector<std::string_view> left;
+    std::vector<std::string_view>& left = left_;
+    left.clear();
     for (const std::uint32_t rank : words)
         left.push_back(index_.Word(rank));
     // The words laid on the typed letters from the start, each where it fits.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <span>
 #include <string>
@@ -91,6 +92,9 @@ class PhraseRanker {
         double unigram = 0;   // log10, the model's or the level's
         double nearness = 0;  // to the typed phrase in WordNet, 0 to 1
         bool typed = false;   // a typed word, or one of its forms
+        // As Follows gives them: the word after the start of a sentence, the end after the word.
+        double first = 0;
+        double last = 0;
     };
 
     const Facts& FactsOf(std::uint32_t rank);
@@ -107,7 +111,10 @@ class PhraseRanker {
     std::vector<std::string> typedWords_;
     std::string typedLetters_;
     std::unordered_map<std::string, double> near_;  // by each form of each neighbour
-    std::unordered_map<std::uint32_t, Facts> facts_;
+    // Each word's facts, found by its rank: its place in facts_ and one, or 0 before it is met. A
+    // deque, so that the facts given out stay where they are as more come.
+    std::vector<std::uint32_t> factPlaces_;
+    std::deque<Facts> facts_;
     PairScores pairs_;
     // Room kept from anagram to anagram: the facts of its words, their best order as places
     // among them, and what ExactOrder's walk writes.
@@ -116,6 +123,7 @@ class PhraseRanker {
     std::vector<double> pair_;
     std::vector<double> best_;
     std::vector<std::uint8_t> before_;
+    std::vector<std::string_view> left_;
 };
 
 // Whether `a` goes before `b` best first: the higher score first, then by the words' ranks, so

@@ -2,6 +2,7 @@
 #include "word_games.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "phrase.h"
 #include "query_rules.h"
@@ -63,6 +64,10 @@ int CompareByKey(const FoundRow& a, const FoundRow& b, RowKey key) {
             return int{a.score} - int{b.score};
         case RowKey::Level:
             return LevelOrder(a.level) - LevelOrder(b.level);
+        case RowKey::Common:
+            return (a.common > b.common) - (a.common < b.common);
+        case RowKey::Rating:
+            return (a.rating > b.rating) - (a.rating < b.rating);
     }
     return 0;
 }
@@ -78,28 +83,61 @@ bool RowBefore(const FoundRow& a, const FoundRow& b, RowKey key, bool descending
     return byWord != 0 ? byWord < 0 : a.shown < b.shown;
 }
 
+std::string PerMillionText(double perMillion) {
+    if (perMillion < 0) return {};
+    char text[32];
+    std::snprintf(text, sizeof text, perMillion >= 100 ? "%.0f" : "%.3g", perMillion);
+    return text;
+}
+
+std::string RatingText(double rating) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", rating);
+    return text;
+}
+
+std::string CellText(const FoundRow& row, RowKey key) {
+    switch (key) {
+        case RowKey::Word:
+            return row.shown;
+        case RowKey::Length:
+            return std::to_string(row.length);
+        case RowKey::Score:
+            return std::to_string(row.score);
+        case RowKey::Level:
+            return LevelText(row.level);
+        case RowKey::Common:
+            return PerMillionText(row.common);
+        case RowKey::Rating:
+            return RatingText(row.rating);
+    }
+    return {};
+}
+
 namespace {
 
-void AppendRow(std::string& text, const FoundRow& row) {
-    text += row.shown;
-    text += '\t' + std::to_string(row.length) + '\t' + std::to_string(row.score) + '\t';
-    text += LevelText(row.level);
+void AppendRow(std::string& text, const FoundRow& row, std::span<const RowKey> columns) {
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        if (i > 0) text += '\t';
+        text += CellText(row, columns[i]);
+    }
     text += '\n';
 }
 
 }  // namespace
 
-std::string RowsText(std::span<const FoundRow> rows, std::span<const std::size_t> which) {
+std::string RowsText(std::span<const FoundRow> rows, std::span<const std::size_t> which,
+                     std::span<const RowKey> columns) {
     std::string text;
     for (const std::size_t i : which)
-        AppendRow(text, rows[i]);
+        AppendRow(text, rows[i], columns);
     return text;
 }
 
-std::string RowsText(std::span<const FoundRow> rows) {
+std::string RowsText(std::span<const FoundRow> rows, std::span<const RowKey> columns) {
     std::string text;
     for (const FoundRow& row : rows)
-        AppendRow(text, row);
+        AppendRow(text, row, columns);
     return text;
 }
 

@@ -1,5 +1,6 @@
 // The word games as the window's page shows them: a find as rows (the word as shown, its length,
-// its score at the tiles' values, its level), the orders they sort in, and the texts around them.
+// its score at the tiles' values, its level, how common it is, a phrase's rating), the orders they
+// sort in, and the texts around them.
 #pragma once
 
 #include <cstddef>
@@ -31,12 +32,23 @@ int TileValue(unsigned char c);
 // The score of a word as the rack search shows it (blanks in lower case): its tiles' values.
 int TileScore(std::string_view shown);
 
-// One row of a find. `level` is the word's commonness (10 the commonest ... 50, or kNoLevel).
+// A row that is no single word of the index (a phrase) has no rank.
+inline constexpr std::uint32_t kNoRank = ~std::uint32_t{0};
+// How common a word is when the language model lacks it, or there is none: below every figure.
+inline constexpr float kNoCommonness = -1;
+
+// One row of a find. `level` is the word's commonness (10 the commonest ... 50, or kNoLevel);
+// `common` how often it occurs in a million words of English (kNoCommonness: not known), which a
+// word's `rank` in the index it came from lets the page fill in later; `rating` a phrase's score
+// from the ranking, the higher the better.
 struct FoundRow {
     std::string shown;
     std::uint16_t length = 0;
     std::uint16_t score = 0;
     std::uint8_t level = kNoLevel;
+    std::uint32_t rank = kNoRank;
+    float common = kNoCommonness;
+    double rating = 0;
 };
 
 // The rows of a find, the first kShownRowsLimit of them, and how many were found: the one place
@@ -59,21 +71,36 @@ FoundRow WordRow(std::string_view shown, std::uint8_t level);
 // is that of its least common word (none when a word has none).
 FoundRow PhraseRow(std::span<const std::string_view> words, std::span<const std::uint8_t> levels);
 
-// The columns of a find's rows, in the order shown, each one a key the rows sort by.
-enum class RowKey { Word, Length, Score, Level };
-inline constexpr int kRowKeys = 4;
+// The columns of a find's rows, each one a key the rows sort by: Common, how often the word
+// occurs; Rating, a phrase's score.
+enum class RowKey { Word, Length, Score, Level, Common, Rating };
+inline constexpr int kRowKeys = 6;
+// The columns every find has.
+inline constexpr RowKey kPlainColumns[] = {RowKey::Word, RowKey::Length, RowKey::Score,
+                                           RowKey::Level};
 
 // Whether `a` comes before `b` when sorted by `key`, ascending or not; rows equal by the key keep
-// the usual order: longest first, then word order. A row without level is after every level.
+// the usual order: longest first, then word order. A row without level is after every level, one
+// whose commonness is not known rarer than every other.
 bool RowBefore(const FoundRow& a, const FoundRow& b, RowKey key, bool descending);
 // The usual order: longest first, then word order.
 inline bool UsualRowOrder(const FoundRow& a, const FoundRow& b) {
     return RowBefore(a, b, RowKey::Length, true);
 }
 
-// The rows as text, one a line ended by LF: the word, then its length, score and level after
-// tabs (LevelText).
-std::string RowsText(std::span<const FoundRow> rows, std::span<const std::size_t> which);
-std::string RowsText(std::span<const FoundRow> rows);
+// How often a word occurs in a million words, in three significant digits (0.0521, 12.3, 4520);
+// empty when it is not known.
+std::string PerMillionText(double perMillion);
+// A phrase's rating, to two decimals (3.45, -12.07).
+std::string RatingText(double rating);
+// The text of one cell: the word as shown, a number, LevelText, PerMillionText or RatingText.
+std::string CellText(const FoundRow& row, RowKey key);
+
+// The rows as text, one a line ended by LF: the word, then the other `columns` after tabs, each
+// as CellText writes it; kPlainColumns unless told.
+std::string RowsText(std::span<const FoundRow> rows, std::span<const std::size_t> which,
+                     std::span<const RowKey> columns = kPlainColumns);
+std::string RowsText(std::span<const FoundRow> rows,
+                     std::span<const RowKey> columns = kPlainColumns);
 
 }  // namespace quorvel

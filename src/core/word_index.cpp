@@ -239,6 +239,15 @@ WordIndex WordIndex::UpToLevel(std::uint8_t highest) const {
     return WordIndex(words, copies, std::move(levels));
 }
 
+std::vector<float> WordIndex::KeptUpToLevel(std::span<const float> byRank,
+                                            std::uint8_t highest) const {
+    std::vector<float> kept;
+    for (std::size_t rank = 0; rank < Count() && rank < byRank.size(); ++rank) {
+        if (WithinLevel(Level(rank), highest)) kept.push_back(byRank[rank]);
+    }
+    return kept;
+}
+
 // How many words there are of each length: short ones in a table, the rare long ones in a map.
 struct WordIndex::LengthCounts {
     std::array<std::size_t, 256> shortCounts{};

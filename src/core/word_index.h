@@ -114,6 +114,9 @@ class WordIndex {
     // The index of a dictionary of only the words of `highest` level or below, each as often as
     // this one lists it: the same searches then look at those words alone.
     WordIndex UpToLevel(std::uint8_t highest) const;
+    // Values by rank of this index (`byRank`, one a word) as UpToLevel(highest)'s index ranks its
+    // words: those of the words it keeps, in their order.
+    std::vector<float> KeptUpToLevel(std::span<const float> byRank, std::uint8_t highest) const;
 
     // The groups of words by length, shortest first; lengths without words have none.
     std::span<const SameLength> Lengths() const { return lengths_; }

@@ -1,6 +1,7 @@
 // The word games page driven by keys and clicks as a user would: each mode and condition over a
 // small dictionary written out here, the blanks drawn apart, sorting, copying, saving, the cap on
-// the rows shown, a phrase search cancelled by typing, and the word list chooser.
+// the rows shown, a phrase search cancelled by typing, answers ranked by the small language model
+// of the core's tests (how common a word is, phrases best first), and the word list chooser.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
@@ -12,6 +13,7 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QRadioButton>
+#include <QSettings>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -38,13 +40,32 @@ using support::kWordGamesPage;
 constexpr const char* kWords =
     "ACT\nAT\nATE\nCAT\nCATS\nEAT\nETA\nLOT\nO'CLOCK\nQUIZ\nSCAT\nTEA\nZAX\n";
 
+// The small language model of the core's tests: OLD, WEST, ACTION, DOTS, SPOT, STOP ... and
+// OLD WEST ACTION as likely words in a row.
+const QString kSmallModel = QStringLiteral(QUORVEL_MODEL_FIXTURE "/small.arpa");
+// Words that the small model holds and words that it lacks. TWOCOLDSTEAIN makes three phrases of
+// them; OPTSLIDEN spells eight words.
+constexpr const char* kRankedWords =
+    "ACTION\nCOLD\nDOTS\nIS\nIT\nLISTEN\nOLD\nPOTS\nSILENT\nSPOT\nSTOP\nTEA\nTINSEL\nTONE\n"
+    "TOWN\nWAS\nWEST\n";
+
 class WordGames : public support::WindowFixture {
   protected:
     void SetUp() override {
-        // The definitions come from the small WordNet database of the core's tests.
+        // The definitions come from the small WordNet database of the core's tests, the ranking
+        // from their small model, and no setting from the user's own.
         qputenv("WNSEARCHDIR", QUORVEL_WORDNET_FIXTURE);
+        qputenv("QUORVEL_LANGUAGE_MODEL", kSmallModel.toLocal8Bit());
+        ASSERT_TRUE(settings_.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path());
         WindowFixture::SetUp();
         ShowPage(kWordGamesPage);
+    }
+
+    // Names the model the page ranks any list with, as a user does in the settings file.
+    void NameModel(const QString& file) {
+        QSettings(QStringLiteral("quorvel"), QStringLiteral("quorvel"))
+            .setValue(QStringLiteral("languageModel"), file);
     }
 
     // Replaces the dictionary through the clipboard, as the Word search page's button does.
@@ -55,6 +76,19 @@ class WordGames : public support::WindowFixture {
 
     QTableView* View() { return Get<QTableView>("resultsView"); }
     QAbstractItemModel* Model() { return View()->model(); }
+    // The first column's texts, one a row.
+    QStringList Rows() {
+        QStringList rows;
+        for (int row = 0; row < Model()->rowCount(); ++row)
+            rows << Model()->index(row, 0).data().toString();
+        return rows;
+    }
+    void ClickHeader(int column) {
+        QHeaderView* header = View()->horizontalHeader();
+        QTest::mouseClick(
+            header->viewport(), Qt::LeftButton, {},
+            QPoint(header->sectionViewportPosition(column) + 5, header->height() / 2));
+    }
     // The words shown, in order, one blank between them.
     QString Shown() {
         QStringList words;
@@ -80,6 +114,15 @@ class WordGames : public support::WindowFixture {
         return QTest::qWaitFor(
             [this] { return !Text("countLabel").startsWith(QLatin1String("Searching")); }, 20000);
     }
+    // Until the model is read and the list's words looked up: a word it holds shows how common.
+    bool WaitForModel() {
+        Choose("wordsMode");
+        Fill("poolEdit", QStringLiteral("old"));
+        return QTest::qWaitFor([this] { return !Column(kCommon).trimmed().isEmpty(); }, 20000);
+    }
+
+    static constexpr int kCommon = 4;  // Common in Words mode, Rating in Phrases mode
+    QTemporaryDir settings_;
 };
 
 // The page's numbers read as the locale groups them.
@@ -258,6 +301,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Over the built-in list, whose words carry their levels: each choice of "Words:" shows the rows
 // of "All" whose level is that one or below, in every mode.
 TEST_F(WordGames, TheWordsKeptAreThoseOfTheLevelOrBelow) {
+    ASSERT_TRUE(WaitForModel());  // the phrases ranked by the model alone
     auto* levels = Get<QComboBox>("levelBox");
     struct Mode {
         const char* mode;
@@ -417,6 +461,7 @@ TEST_F(WordGames, EachColumnSortsBothWays) {
     EXPECT_EQ(Shown(), QStringLiteral("CATS SCAT ACT CAT ZAX AT"));
 }
 
+// The columns shown, Common the last, empty where it is not known (a list that is not English).
 TEST_F(WordGames, CtrlCCopiesTheSelectedRowsAndSaveWritesThemAll) {
     LoadWords("CAF\xC9\nFACE\n");
     Type(Edit("poolEdit"), QStringLiteral("face?"));
@@ -424,11 +469,11 @@ TEST_F(WordGames, CtrlCCopiesTheSelectedRowsAndSaveWritesThemAll) {
     QTest::keyClick(View(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(View(), Qt::Key_C, Qt::ControlModifier);
     ASSERT_FALSE(clipboard_.TextsSet().empty());
-    EXPECT_EQ(clipboard_.TextsSet().back(), "CAF\xE9\t4\t8\t-\nFACE\t4\t9\t10\n");
+    EXPECT_EQ(clipboard_.TextsSet().back(), "CAF\xE9\t4\t8\t-\t\nFACE\t4\t9\t10\t\n");
 
     QTest::keyClick(View(), Qt::Key_Down);  // the second row alone
     QTest::keyClick(View(), Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(clipboard_.TextsSet().back(), "FACE\t4\t9\t10\n");
+    EXPECT_EQ(clipboard_.TextsSet().back(), "FACE\t4\t9\t10\t\n");
 
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
@@ -438,7 +483,7 @@ TEST_F(WordGames, CtrlCCopiesTheSelectedRowsAndSaveWritesThemAll) {
     EXPECT_EQ(dialogs_.fileQuestions, QStringList{QStringLiteral("Save the results")});
     QFile saved(dialogs_.fileToSave);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
-    EXPECT_EQ(saved.readAll(), QByteArray("CAF\xC3\xA9\t4\t8\t-\nFACE\t4\t9\t10\n"));
+    EXPECT_EQ(saved.readAll(), QByteArray("CAF\xC3\xA9\t4\t8\t-\t\nFACE\t4\t9\t10\t\n"));
     EXPECT_TRUE(dialogs_.errors.isEmpty());
 
     dialogs_.fileToSave = folder.filePath(QStringLiteral("no/such/folder.txt"));
@@ -446,6 +491,100 @@ TEST_F(WordGames, CtrlCCopiesTheSelectedRowsAndSaveWritesThemAll) {
     ASSERT_EQ(dialogs_.errors.size(), 1);
     EXPECT_TRUE(dialogs_.errors[0].startsWith(QStringLiteral("Cannot save ") + dialogs_.fileToSave))
         << dialogs_.errors[0].toStdString();
+}
+
+// How common each word is, from the model read beside the window at the first search: the rows
+// shown before it are filled in when it comes. The column sorts both ways, a word that the model
+// lacks as the rarest, and is copied with the rest.
+TEST_F(WordGames, TheCommonColumnSaysHowOftenEachWordOccursAndSorts) {
+    NameModel(kSmallModel);  // a list of a few words is not English: the setting ranks it still
+    LoadWords(kRankedWords);
+    Type(Edit("poolEdit"), QStringLiteral("optsliden"));
+    EXPECT_EQ(Model()->headerData(kCommon, Qt::Horizontal).toString(), QStringLiteral("Common"));
+    EXPECT_EQ(Column(kCommon).trimmed(), QString());  // not read yet
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !Column(kCommon).trimmed().isEmpty(); }, 20000));
+    EXPECT_EQ(Rows().join(QLatin1Char(' ')),
+              QStringLiteral("LISTEN SILENT TINSEL DOTS POTS SPOT STOP TONE OLD IS IT"));
+    EXPECT_EQ(Column(kCommon), QStringLiteral("   316  316 316  10000  "));
+
+    ClickHeader(kCommon);  // the commonest first, then those the model lacks
+    EXPECT_EQ(Rows().join(QLatin1Char(' ')),
+              QStringLiteral("OLD DOTS SPOT STOP LISTEN SILENT TINSEL POTS TONE IS IT"));
+    View()->setFocus();
+    QTest::keyClick(View(), Qt::Key_Home);  // the first row chosen
+    QTest::keyClick(View(), Qt::Key_C, Qt::ControlModifier);
+    ASSERT_FALSE(clipboard_.TextsSet().empty());
+    EXPECT_EQ(clipboard_.TextsSet().back(), "OLD\t3\t4\t10\t10000\n");
+
+    ClickHeader(kCommon);
+    EXPECT_EQ(Rows().join(QLatin1Char(' ')),
+              QStringLiteral("LISTEN SILENT TINSEL POTS TONE IS IT DOTS SPOT STOP OLD"));
+}
+
+// Phrases come best first, each in its words' natural order, with their rating; the rating
+// sorts both ways like any column, and a new search is best first again.
+TEST_F(WordGames, PhrasesComeBestFirstEachInItsWordsNaturalOrder) {
+    NameModel(kSmallModel);
+    LoadWords(kRankedWords);
+    Choose("phrasesMode");
+    Spin("maxWordsSpin", 4);
+    Type(Edit("poolEdit"), QStringLiteral("twocoldsteain"));
+    const QStringList best = {QStringLiteral("OLD WEST ACTION"), QStringLiteral("TOWN TEA IS COLD"),
+                              QStringLiteral("WAS TONE IT COLD")};
+    // Ranked by the levels until the model is read, then by the model.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Rows() == best; }, 20000))
+        << Rows().join(QLatin1Char('|')).toStdString();
+    ASSERT_TRUE(WaitForSearchEnd());
+    EXPECT_EQ(Model()->headerData(kCommon, Qt::Horizontal).toString(), QStringLiteral("Rating"));
+    EXPECT_EQ(Column(kCommon), QStringLiteral("3.45 -16.75 -17.95"));
+    EXPECT_EQ(Text("countLabel"), QStringLiteral("3 phrases"));
+
+    const QStringList worst = {best[2], best[1], best[0]};
+    ClickHeader(kCommon);
+    EXPECT_EQ(Rows(), worst);
+    Choose("wordsMode");  // longest first there, as ever
+    EXPECT_EQ(View()->horizontalHeader()->sortIndicatorSection(), 1);
+    Choose("phrasesMode");  // and each mode keeps its own order
+    ASSERT_TRUE(WaitForSearchEnd());
+    EXPECT_EQ(Rows(), worst);
+    ClickHeader(kCommon);
+    EXPECT_EQ(Rows(), best);
+}
+
+// Without the model, or with a file that is no model, the page says so once beside the results,
+// never in a box, and ranks by what there is: the words' levels and WordNet.
+TEST_F(WordGames, WithoutAModelTheRankingFallsBackAndSaysSoQuietly) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QFile notAModel(folder.filePath(QStringLiteral("words.lm")));
+    ASSERT_TRUE(notAModel.open(QIODevice::WriteOnly));
+    notAModel.write("OLD\nWEST\n");
+    notAModel.close();
+    struct Case {
+        QString model;
+        QString says;
+    };
+    for (const Case& c : {Case{folder.filePath(QStringLiteral("none.lm.bin")),
+                               QStringLiteral("no language model at ")},
+                          Case{notAModel.fileName(), QStringLiteral(": not a language model")}}) {
+        SCOPED_TRACE(c.model.toStdString());
+        qputenv("QUORVEL_LANGUAGE_MODEL", c.model.toLocal8Bit());
+        Open();
+        ShowPage(kWordGamesPage);
+        auto* note = Get<QLabel>("modelNote");
+        Type(Edit("poolEdit"), QStringLiteral("old"));
+        ASSERT_TRUE(QTest::qWaitFor([note] { return note->isVisible(); }, 20000));
+        EXPECT_TRUE(note->text().contains(c.says)) << note->text().toStdString();
+        EXPECT_TRUE(note->text().contains(c.model)) << note->text().toStdString();
+        EXPECT_EQ(Column(kCommon).trimmed(), QString());
+        Choose("phrasesMode");
+        Fill("poolEdit", QStringLiteral("teacat"));
+        ASSERT_TRUE(WaitForSearchEnd());
+        EXPECT_GT(Model()->rowCount(), 0);
+        EXPECT_TRUE(dialogs_.errors.isEmpty())
+            << dialogs_.errors.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(dialogs_.messages.isEmpty());
+    }
 }
 
 // 120,000 words of four letters, every one of them spelled by four blanks.
@@ -646,7 +785,8 @@ TEST_F(WordListChooser, OffersTheBuiltInListTheFoldersListsAndAnyFile) {
 TEST_F(WordListChooser, LoadsAListAsADroppedFileDoesWithoutABox) {
     Type(Edit("poolEdit"), QStringLiteral("zed"));
     ChooseByKeys(1);
-    EXPECT_TRUE(dialogs_.messages.isEmpty()) << dialogs_.messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(dialogs_.messages.isEmpty())
+        << dialogs_.messages.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(Dictionary().Text(), "AB\r\nCAR\r\nZED\r\n");
     EXPECT_EQ(Chooser()->currentText(), QStringLiteral("alpha (3 words)"));
     EXPECT_EQ(Shown(), QStringLiteral("ZED"));  // the search ran over the new list

@@ -77,13 +77,59 @@ TEST(FoundRows, SortByAnyKeyWithTheUsualOrderForTies) {
     EXPECT_TRUE(UsualRowOrder(rows[3], rows[0]));
 }
 
+// How common a word is sorts the commonest first, a word whose commonness is not known as the
+// rarest; a phrase's rating the best first.
+TEST(FoundRows, SortByCommonnessAndRating) {
+    struct Row {
+        const char* shown;
+        float common;
+        double rating;
+    };
+    std::vector<FoundRow> rows;
+    for (const Row& r : {Row{"CAT", 120.5f, -3}, Row{"ZAX", kNoCommonness, 2.5},
+                         Row{"ACT", 0.25f, -3}, Row{"TAX", kNoCommonness, -12}}) {
+        rows.push_back(WordRow(r.shown, 10));
+        rows.back().common = r.common;
+        rows.back().rating = r.rating;
+    }
+    auto sorted = [&](RowKey key, bool descending) {
+        std::sort(rows.begin(), rows.end(), [&](const FoundRow& a, const FoundRow& b) {
+            return RowBefore(a, b, key, descending);
+        });
+        std::string words;
+        for (const FoundRow& row : rows)
+            words += row.shown + ' ';
+        return words;
+    };
+    EXPECT_EQ(sorted(RowKey::Common, true), "CAT ACT TAX ZAX ");
+    EXPECT_EQ(sorted(RowKey::Common, false), "TAX ZAX ACT CAT ");
+    EXPECT_EQ(sorted(RowKey::Rating, true), "ZAX ACT CAT TAX ");
+    EXPECT_EQ(sorted(RowKey::Rating, false), "TAX ACT CAT ZAX ");
+}
+
 TEST(FoundRows, AsTextOneALineWithTheOtherColumnsAfterTabs) {
-    const std::vector<FoundRow> rows{WordRow("aRTISaN", 35), WordRow("ZAX", 0)};
+    std::vector<FoundRow> rows{WordRow("aRTISaN", 35), WordRow("ZAX", 0)};
     EXPECT_EQ(RowsText(rows), "aRTISaN\t7\t5\t35\nZAX\t3\t19\t-\n");
     const std::vector<std::size_t> second{1};
     EXPECT_EQ(RowsText(rows, second), "ZAX\t3\t19\t-\n");
+    rows[0].common = 12.345f;
+    rows[1].rating = -1012.345;
+    const RowKey columns[] = {RowKey::Word, RowKey::Common, RowKey::Rating};
+    EXPECT_EQ(RowsText(rows, columns), "aRTISaN\t12.3\t0.00\nZAX\t\t-1012.35\n");
 }
 
+// How often a word occurs, in three significant digits, or nothing where it is not known; a
+// rating to two decimals.
+TEST(FoundRows, CommonnessAndRatingAsText) {
+    const std::pair<double, const char*> perMillion[] = {
+        {0.052149, "0.0521"}, {12.345, "12.3"}, {99.94, "99.9"},    {4520.4, "4520"},
+        {31622.8, "31623"},   {0, "0"},         {kNoCommonness, ""}};
+    for (const auto& [figure, text] : perMillion)
+        EXPECT_EQ(PerMillionText(figure), text) << figure;
+    EXPECT_EQ(RatingText(3.454), "3.45");
+    EXPECT_EQ(RatingText(-16.7549), "-16.75");
+    EXPECT_EQ(RatingText(0), "0.00");
+}
 
 TEST(GameLetters, AreLettersAndBlanks) {
     for (const char c : std::string_view("AZa?\xC9\xFF"))

@@ -189,6 +189,22 @@ TEST(WordIndexLevels, UpToALevelKeepsTheWordsOfItAndBelow) {
     EXPECT_EQ(index.UpToLevel(50).Count(), 7u);  // all but ZYZZYVA
 }
 
+// Values by rank follow their words into the index cut to a level: each kept word's own value.
+TEST(WordIndexLevels, ValuesByRankAreKeptWithTheirWords) {
+    const WordIndex index(
+        fakes::SmallDictionary("THE\nAARDVARK\nAARDVARKS\nZYZZYVA\nABACK\nEAT\nTEA\nETA\n"));
+    std::vector<float> byRank(index.Count());
+    for (std::size_t rank = 0; rank < index.Count(); ++rank)
+        byRank[rank] = static_cast<float>(index.Word(rank).size() * 100 + rank);
+    for (const std::uint8_t level : {10, 20, 35, 50}) {
+        const WordIndex cut = index.UpToLevel(level);
+        const std::vector<float> kept = index.KeptUpToLevel(byRank, level);
+        ASSERT_EQ(kept.size(), cut.Count()) << int{level};
+        for (std::size_t rank = 0; rank < cut.Count(); ++rank)
+            EXPECT_EQ(kept[rank], byRank[*index.Rank(cut.Word(rank))]) << cut.Word(rank);
+    }
+}
+
 // Copies count the items of the same bytes, wherever they stand among equal words; Ordered tells
 // whether two different words are equal in word order.
 TEST(WordIndex, CountsCopiesAndTellsWhetherOrdered) {
