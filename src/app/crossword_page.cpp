@@ -169,11 +169,12 @@ QWidget* CrosswordPage::MakeResultsPart() {
                             "What the chosen answer's words mean, from WordNet; a synonym's link "
                             "looks that word up");
     definitionView_->setPlaceholderText(QStringLiteral("Choose an answer to see what it means"));
-    auto* split = new QSplitter(Qt::Horizontal);
+    // The definition below the answers, which take the page's width for their five columns.
+    auto* split = new QSplitter(Qt::Vertical);
     split->setChildrenCollapsible(false);
     split->addWidget(resultsView_);
     split->addWidget(definitionView_);
-    split->setStretchFactor(0, 2);
+    split->setStretchFactor(0, 3);
     split->setStretchFactor(1, 1);
     layout->addWidget(split, 1);
     return part;
