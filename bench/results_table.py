@@ -368,6 +368,16 @@ def crossword_rows(t, out):
           f"{ms(sounds)}", ("crossword_keystroke_core_sixty_light_ten", v))
 
 
+def crossword_page_rows(t, out):
+    page = medians(out, "page.json")
+    v = page["CrosswordPageKeystroke"]
+    t.row("Crossword page, keystroke to painted results: 60 characters, light of 10", ms(v),
+          ("crossword_page_keystroke_sixty_light_ten", v))
+    v = page["CrosswordPageAnagramsFirstRows/manual_time"]
+    t.row("Crossword page, the anagrams' first rows painted after that keystroke", ms(v),
+          ("crossword_page_anagrams_first_rows", v))
+
+
 def memory_rows(t, out):
     v = peak_megabytes(out, "window.rss")
     t.row("Peak RSS, window after 20-letter keystrokes (offscreen)", f"{v:.1f} MB",
@@ -396,6 +406,7 @@ def main():
     match_rows(t, out)
     ranking_rows(t, out)
     crossword_rows(t, out)
+    crossword_page_rows(t, out)
     memory_rows(t, out)
     t.print()
 

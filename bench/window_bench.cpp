@@ -1,8 +1,9 @@
 // The window's own timings on the offscreen platform: one keystroke into the letter field, from the
 // key event to the three results written and the window repainted, with the real TfrmAnagram; big
 // clipboard loads through the load button, and a big word list file dropped on the window, with
-// keystrokes after each; and the word games page: keystrokes to painted results, phrase searches
-// ranked on their workers, and 100,000 rows shown, with the language model read and without.
+// keystrokes after each; the word games page: keystrokes to painted results, phrase searches
+// ranked on their workers, and 100,000 rows shown, with the language model read and without; and
+// the Crossword page's keystrokes and first anagrams.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTreeView>
 #include <QTest>
 #include <QUrl>
 #include <chrono>
@@ -32,6 +34,7 @@
 #include "recording_dialogs.h"
 #include "shuffled_words.h"
 #include "system_drag.h"
+#include "crossword_page.h"
 #include "word_games_page.h"
 
 namespace {
@@ -482,6 +485,91 @@ void RankedHundredThousandRows(benchmark::State& state) {
 }
 BENCHMARK(RankedHundredThousandRows)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// --- The Crossword page -------------------------------------------------------------------------
+
+std::unique_ptr<OpenWindow> gCrosswordWindow;
+
+// A window on the Crossword page over the built-in list, the light of ten squares typed, the clue
+// typed once whole so that the pronouncing dictionary and the language model are read (the model
+// on its worker: waited for, until an answer shows how common it is).
+OpenWindow& CrosswordWindow() {
+    if (!gCrosswordWindow) {
+        auto w = std::make_unique<OpenWindow>();
+        Find<QTabWidget>(*w, "PageControl")->setCurrentIndex(3);
+        Find<QLineEdit>(*w, "lightEdit")->setText(QString::fromLatin1(pools::kTenSquareLight));
+        Find<QLineEdit>(*w, "clueEdit")->setText(QString::fromLatin1(pools::kClueText));
+        QAbstractItemModel* rows = Find<QTreeView>(*w, "resultsView")->model();
+        const auto common = [rows] {
+            for (int device = 0; device < rows->rowCount(); ++device) {
+                const QModelIndex parent = rows->index(device, 0);
+                for (int row = 0; row < rows->rowCount(parent); ++row)
+                    if (!rows->index(row, 3, parent).data().toString().isEmpty()) return true;
+            }
+            return false;
+        };
+        (void)QTest::qWaitFor(common, 10000);
+        gCrosswordWindow = std::move(w);
+    }
+    return *gCrosswordWindow;
+}
+
+// Goal: a keystroke in the clue (60 characters, a light of ten squares) to painted results under
+// 16 ms: every device but the anagrams run on the keystroke, the anagrams' search is started on its
+// worker, and what changed is drawn. The search is stopped before the next keystroke.
+void CrosswordPageKeystroke(benchmark::State& state) {
+    OpenWindow& w = CrosswordWindow();
+    auto* page = Find<CrosswordPage>(w, "crosswordPage");
+    auto* clue = Find<QLineEdit>(w, "clueEdit");
+    const QString text = QString::fromLatin1(pools::kClueText);
+    clue->setFocus();
+    clue->setText(text.chopped(1));
+    page->StopSearches();
+    w.form->repaint();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        QTest::keyClick(clue, text.back().toLatin1());
+        Draw(*w.form, Drawn::Changed);
+        state.PauseTiming();
+        page->StopSearches();
+        QTest::keyClick(clue, Qt::Key_Backspace);
+        page->StopSearches();
+        w.form->repaint();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["devices"] =
+        static_cast<double>(Find<QTreeView>(w, "resultsView")->model()->rowCount());
+}
+BENCHMARK(CrosswordPageKeystroke)->Unit(benchmark::kMillisecond);
+
+// Goal: the anagrams' first rows painted under 100 ms after that keystroke.
+void CrosswordPageAnagramsFirstRows(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    OpenWindow& w = CrosswordWindow();
+    auto* page = Find<CrosswordPage>(w, "crosswordPage");
+    auto* clue = Find<QLineEdit>(w, "clueEdit");
+    QAbstractItemModel* rows = Find<QTreeView>(w, "resultsView")->model();
+    const auto anagrams = [rows] {
+        return rows->rowCount() > 0 &&
+               rows->index(0, 0).data().toString().startsWith(QLatin1String("Anagram"));
+    };
+    const QString text = QString::fromLatin1(pools::kClueText);
+    clue->setFocus();
+    for (auto _ : state) {
+        clue->setText(text.chopped(1));
+        page->StopSearches();
+        QCoreApplication::processEvents();
+        const auto start = Clock::now();
+        QTest::keyClick(clue, text.back().toLatin1());
+        while (!anagrams())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        Draw(*w.form, Drawn::Changed);
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    }
+    page->StopSearches();
+}
+BENCHMARK(CrosswordPageAnagramsFirstRows)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -497,5 +585,6 @@ int main(int argc, char** argv) {
     gDroppedListWindow.reset();
     gPageWindow.reset();
     gPageBigListWindow.reset();
+    gCrosswordWindow.reset();
     return 0;
 }

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <exception>
 
+#include "crossword_page.h"
 #include "dialogs.h"
 #include "file_bytes.h"
 #include "file_drop.h"
@@ -96,10 +97,13 @@ TfrmAnagram::TfrmAnagram(const Platform& platform, QWidget* parent)
     Bind(ui_->btnloaddic, &QPushButton::clicked, &TfrmAnagram::btnloaddicClick);
 
     Guarded([this] { FormCreate(); });
-    AddWordGamesPage();
+    AddPageMadeWhenShown("wordGamesTab", QStringLiteral("Word games"),
+                         &TfrmAnagram::MakeWordGamesPage);
+    AddPageMadeWhenShown("crosswordTab", QStringLiteral("Crossword"),
+                         &TfrmAnagram::MakeCrosswordPage);
 }
 
-// The members' order does the rest: the word games page, then FormDestroy, then the session.
+// The members' order does the rest: the pages, then FormDestroy, then the session.
 TfrmAnagram::~TfrmAnagram() = default;
 
 void TfrmAnagram::WatchFileDrags(QWidget* root) {
@@ -108,17 +112,19 @@ void TfrmAnagram::WatchFileDrags(QWidget* root) {
     }
 }
 
-void TfrmAnagram::AddWordGamesPage() {
+void TfrmAnagram::AddPageMadeWhenShown(const char* tabName, const QString& title,
+                                       void (TfrmAnagram::*make)(QWidget* tab)) {
     // The tab is there from the start; the page in it is made when it is first shown, so that a
     // start pays only for the pages it shows.
     auto* tab = new QWidget;
-    tab->setObjectName(QStringLiteral("wordGamesTab"));
+    tab->setObjectName(QLatin1String(tabName));
     auto* layout = new QVBoxLayout(tab);
     layout->setContentsMargins(0, 0, 0, 0);
-    const int index = ui_->PageControl->addTab(tab, QStringLiteral("Word games"));
-    connect(ui_->PageControl, &QTabWidget::currentChanged, this, [this, tab, index](int shown) {
-        if (shown == index && !wordGames_) MakeWordGamesPage(tab);
-    });
+    const int index = ui_->PageControl->addTab(tab, title);
+    connect(ui_->PageControl, &QTabWidget::currentChanged, this,
+            [this, tab, index, make](int shown) {
+                if (shown == index && tab->layout()->isEmpty()) (this->*make)(tab);
+            });
 }
 
 void TfrmAnagram::MakeWordGamesPage(QWidget* tab) {
@@ -131,6 +137,13 @@ void TfrmAnagram::MakeWordGamesPage(QWidget* tab) {
     WatchFileDrags(wordGames_.get());
     connect(wordGames_.get(), &WordGamesPage::WordListChosen, this,
             [this](const QString& file) { Guarded([&] { LoadChosenWordList(file); }); });
+}
+
+void TfrmAnagram::MakeCrosswordPage(QWidget* tab) {
+    crossword_ = std::make_unique<CrosswordPage>(session_, platform_.dialogs, platform_.clipboard);
+    tab->layout()->addWidget(crossword_.get());
+    crossword_->show();
+    WatchFileDrags(crossword_.get());
 }
 
 template <typename Handler>
@@ -244,8 +257,9 @@ void TfrmAnagram::btnsavedicClick() {
 void TfrmAnagram::btnloaddicClick() {
     // Nothing on the first two pages is redone: the results stay until the next search. The
     // finder's summary of the new words is part of the load, not of the next keystroke. The word
-    // games page searches the new words at once.
+    // games and Crossword pages search the new words at once.
     const SearchesStopped stopped(wordGames_.get());
+    const CrosswordSearchesStopped crosswordStopped(crossword_.get());
     const auto message = WordLists().LoadDictionary(platform_.clipboard);
     if (!message) return;
     WordListReplaced(WordListChooser::Source::Clipboard);
@@ -261,6 +275,7 @@ void TfrmAnagram::FormDropFile(const QString& file) {
 std::string TfrmAnagram::LoadWordListFile(const QString& file) {
     // As after a load from the clipboard, nothing on the first two pages is redone.
     const SearchesStopped stopped(wordGames_.get());
+    const CrosswordSearchesStopped crosswordStopped(crossword_.get());
     std::string message;
     try {
         message = WordLists().LoadDictionaryFile(SystemFileName(file));
@@ -279,6 +294,7 @@ void TfrmAnagram::LoadChosenWordList(const QString& file) {
         return;
     }
     const SearchesStopped stopped(wordGames_.get());
+    const CrosswordSearchesStopped crosswordStopped(crossword_.get());
     WordLists().LoadBuiltInWords(platform_.resources);
     WordListReplaced(WordListChooser::Source::BuiltIn);
 }
@@ -287,6 +303,7 @@ void TfrmAnagram::WordListReplaced(WordListChooser::Source source, const QString
     list_ = {source, file};
     if (source == WordListChooser::Source::BuiltIn) builtInCount_ = session_.WordCount();
     if (wordGames_) wordGames_->WordListReplaced(source, file);
+    if (crossword_) crossword_->WordListReplaced();
 }
 
 void TfrmAnagram::dragEnterEvent(QDragEnterEvent* event) {

@@ -21,6 +21,7 @@ class QMenu;
 
 namespace quorvel {
 
+class CrosswordPage;
 class Dialogs;
 class WordGamesPage;
 
@@ -100,17 +101,19 @@ class TfrmAnagram : public QWidget {
     void ShowWordsFound(const WordsFound& found);
     // Takes drags of files over `root`'s children that take dropped text (see JudgeFileDrag).
     void WatchFileDrags(QWidget* root);
-    // The word games page's tab, after the two pages of the .ui, and the page in it, made when
-    // the tab is first shown.
-    void AddWordGamesPage();
+    // A page's tab, after the pages before it, with the page in it made by `make` when the tab is
+    // first shown: the word games page's after the two pages of the .ui, then the Crossword page's.
+    void AddPageMadeWhenShown(const char* tabName, const QString& title,
+                              void (TfrmAnagram::*make)(QWidget* tab));
     void MakeWordGamesPage(QWidget* tab);
+    void MakeCrosswordPage(QWidget* tab);
     // Loads a word list file as a drop does; returns what the drop's box says.
     std::string LoadWordListFile(const QString& file);
     // After a load: where the dictionary came from, for the word games page, now or once made.
     void WordListReplaced(WordListChooser::Source source, const QString& file = {});
 
-    // Runs FormDestroy as the window goes, from where it is declared: after the page below,
-    // whose searches read the session, has gone, and before the session itself.
+    // Runs FormDestroy as the window goes, from where it is declared: after the pages below,
+    // whose searches read the session, have gone, and before the session itself.
     struct DestroyEvent {
         TfrmAnagram& form;
         ~DestroyEvent() { form.FormDestroy(); }
@@ -130,9 +133,10 @@ class TfrmAnagram : public QWidget {
     ListLoaded list_;
     std::size_t builtInCount_ = 0;
     DestroyEvent destroyEvent_{*this};
-    // Owned here, though it sits in the page control: members go before the base QWidget deletes
-    // its children, so the page and its phrase search go before the session they read.
+    // Owned here, though they sit in the page control: members go before the base QWidget deletes
+    // its children, so the pages and their searches go before the session they read.
     std::unique_ptr<WordGamesPage> wordGames_;
+    std::unique_ptr<CrosswordPage> crossword_;
 };
 
 }  // namespace quorvel

@@ -1,4 +1,4 @@
-// The answers keyed once by their commonness, then sorted by the keys.
+// The answers keyed once by their commonness, then sorted by the keys; an answer's rarest word.
 #include "answer_order.h"
 
 #include <algorithm>
@@ -23,6 +23,18 @@ void SortAnswersBestFirst(std::vector<CrypticAnswer>& answers, const WordIndex& 
     for (const auto& [key, i] : keyed)
         sorted.push_back(std::move(answers[i]));
     answers = std::move(sorted);
+}
+
+std::optional<double> AnswerOccurrencesPerMillion(const WordIndex& index,
+                                                  const LanguageModel& model,
+                                                  std::span<const std::uint32_t> ranks) {
+    std::optional<double> rarest;
+    for (const std::uint32_t rank : ranks) {
+        const std::optional<double> perMillion = OccurrencesPerMillion(model, index.Word(rank));
+        if (!perMillion) return std::nullopt;
+        rarest = std::min(rarest.value_or(*perMillion), *perMillion);
+    }
+    return rarest;
 }
 
 }  // namespace quorvel

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "light_anagrams.h"
 #include "latin1.h"
+#include "light_anagrams.h"
 
 namespace quorvel {
 namespace {
@@ -255,7 +255,7 @@ std::vector<CrypticAnswer> FindSoundsLike(const WordIndex& index, Pronunciations
 }
 
 bool FindFodderAnagrams(const WordIndex& index, const ClueText& text, const Light& light,
-                        const CrypticSink& sink) {
+                        const CrypticSink& sink, const LightProgressSink& progress) {
     const Finder finder(index, Device::Anagram, text, light);
     bool more = true;
     ForEachRun(text, [&](std::size_t first, std::size_t last, std::string_view run) {
@@ -263,14 +263,15 @@ bool FindFodderAnagrams(const WordIndex& index, const ClueText& text, const Ligh
         const Light into = light.Empty() ? Light::Parse(std::to_string(run.size())) : light;
         const std::string source = finder.Source(first, last, std::vector<bool>(run.size(), true));
         std::string answer;
-        FindLightAnagrams(index, run, into, [&](std::span<const std::uint32_t> ranks) {
+        const auto found = [&](std::span<const std::uint32_t> ranks) {
             answer.clear();
             for (const std::uint32_t rank : ranks)
                 answer += index.Word(rank);
             if (answer == run) return true;  // the fodder as it stands
             more = sink({Device::Anagram, {ranks.begin(), ranks.end()}, source});
             return more;
-        });
+        };
+        if (FindLightAnagrams(index, run, into, found, progress).stopped) more = false;
     });
     return more;
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "light.h"
+#include "light_anagrams.h"
 #include "sounds.h"
 #include "word_index.h"
 
@@ -103,9 +104,11 @@ using CrypticSink = std::function<bool(const CrypticAnswer& answer)>;
 // itself. With a light, the runs whose letters number its squares, and their anagrams into it
 // (FindLightAnagrams); without one, the one-word anagrams of each run of at least
 // kCrypticShortestAnswer letters. Each fodder's answers come in word order, the fodders from the
-// text's start. Returns false when the sink stopped it.
+// text's start. `progress`, when given, is told every few thousand words tried, as
+// FindLightAnagrams tells it, and stops the search by returning false: a fodder may be long
+// without answers. Returns false when the sink or `progress` stopped it.
 bool FindFodderAnagrams(const WordIndex& index, const ClueText& text, const Light& light,
-                        const CrypticSink& sink);
+                        const CrypticSink& sink, const LightProgressSink& progress = nullptr);
 
 // Letters that subtraction asks for and the letters lack.
 class MissingLetters : public std::invalid_argument {

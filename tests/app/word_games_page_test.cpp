@@ -145,7 +145,7 @@ TEST_F(WordGames, IsTheThirdPageAndTheWindowStillOpensOnTheFirst) {
     Open();
     auto* pages = Get<QTabWidget>("PageControl");
     EXPECT_EQ(pages->currentIndex(), kAnagramPage);
-    ASSERT_EQ(pages->count(), 3);
+    ASSERT_EQ(pages->count(), 4);
     EXPECT_EQ(pages->tabText(kWordGamesPage), QStringLiteral("Word games"));
     QTest::keyClick(pages, Qt::Key_Tab, Qt::ControlModifier);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);

@@ -31,6 +31,7 @@ namespace quorvel::support {
 inline constexpr int kAnagramPage = 0;
 inline constexpr int kWordSearchPage = 1;
 inline constexpr int kWordGamesPage = 2;
+inline constexpr int kCrosswordPage = 3;
 
 class WindowFixture : public ::testing::Test {
   protected:
