@@ -100,8 +100,12 @@ std::span<const CrosswordPage::DeviceSpec> CrosswordPage::DeviceSpecs() {
 }
 
 CrosswordPage::CrosswordPage(const Session& session, Dialogs& dialogs, Clipboard& clipboard,
-                             QWidget* parent)
-    : QWidget(parent), session_(session), dialogs_(dialogs), clipboard_(clipboard) {
+                             ModelReader& models, QWidget* parent)
+    : QWidget(parent),
+      session_(session),
+      dialogs_(dialogs),
+      clipboard_(clipboard),
+      modelReader_(models) {
     setObjectName(QStringLiteral("crosswordPage"));
     model_ = new CrosswordResultsModel(this);
     for (const DeviceSpec& spec : DeviceSpecs())
@@ -242,6 +246,7 @@ void CrosswordPage::Connect() {
     connect(&fodder_, &FodderSearch::Failed, this,
             [this](const QString& error) { dialogs_.ShowError(ErrorBoxText(error)); });
     connect(&modelReader_, &ModelReader::ReadEnded, this, &CrosswordPage::ModelRead);
+    if (modelReader_.Ended()) ModelRead();  // read for another page already
 }
 
 template <typename Handler>
@@ -256,6 +261,10 @@ const WordIndex& CrosswordPage::Index() const {
 bool CrosswordPage::English() {
     if (!english_) english_ = IsEnglishList(Index());
     return *english_;
+}
+
+bool CrosswordPage::RankedByModel() {
+    return modelReader_.RanksList(English());
 }
 
 void CrosswordPage::showEvent(QShowEvent* event) {
@@ -291,7 +300,7 @@ void CrosswordPage::Search() {
         ShowRows({});
         return countLabel_->clear();
     }
-    if (English()) modelReader_.Read();
+    if (RankedByModel()) modelReader_.Read();
     const ClueText text(clue);
     std::vector<AnswerRow> rows;
     for (const DeviceSpec& spec : DeviceSpecs()) {
@@ -364,22 +373,22 @@ void CrosswordPage::AnagramsFinished(quint64 total) {
     ShowCount();
 }
 
-void CrosswordPage::FillCommonness(std::vector<AnswerRow>& rows) const {
+void CrosswordPage::FillCommonness(std::vector<AnswerRow>& rows) {
     const LanguageModel* model = modelReader_.Model();
-    if (model == nullptr || !english_.value_or(false)) return;
+    if (model == nullptr || !RankedByModel()) return;
     for (AnswerRow& row : rows) {
         row.common = static_cast<float>(
-            AnswerOccurrencesPerMillion(Index(), *model, row.ranks).value_or(kCommonnessUnknown));
+            AnswerOccurrencesPerMillion(Index(), *model, row.ranks).value_or(kNoCommonness));
     }
 }
 
 void CrosswordPage::ModelRead() {
     modelNote_.clear();
     if (const LanguageModel* model = modelReader_.Model()) {
-        if (English()) {
+        if (RankedByModel()) {
             model_->SetCommonness([&](const AnswerRow& row) {
                 return static_cast<float>(AnswerOccurrencesPerMillion(Index(), *model, row.ranks)
-                                              .value_or(kCommonnessUnknown));
+                                              .value_or(kNoCommonness));
             });
         }
     } else {
@@ -408,8 +417,8 @@ void CrosswordPage::ShowCount() {
 void CrosswordPage::ShowNotes() {
     QStringList notes;
     if (!soundsNote_.isEmpty()) notes << soundsNote_;
-    // Commonness is asked of the model for English lists only.
-    if (!modelNote_.isEmpty() && english_.value_or(false)) notes << modelNote_;
+    // Commonness is asked of the model only for the lists it ranks.
+    if (!modelNote_.isEmpty() && RankedByModel()) notes << modelNote_;
     noteLabel_->setText(notes.join(QLatin1Char('\n')));
     noteLabel_->setVisible(!notes.isEmpty());
 }

@@ -34,8 +34,9 @@ class CrosswordPage : public QWidget {
     Q_OBJECT
 
   public:
+    // `models`: the window's language model, read at the page's first search; it outlives the page.
     CrosswordPage(const Session& session, Dialogs& dialogs, Clipboard& clipboard,
-                  QWidget* parent = nullptr);
+                  ModelReader& models, QWidget* parent = nullptr);
     ~CrosswordPage() override;
 
     // Before the dictionary is replaced: no search may go on reading it. A search stopped so
@@ -68,6 +69,9 @@ class CrosswordPage : public QWidget {
     void Guarded(Handler&& handler);
     const WordIndex& Index() const;
     bool English();
+    // Whether the window's model tells how common the answers are: the setting's model for any
+    // list, the default one for English lists.
+    bool RankedByModel();
 
     // The handlers.
     void Search();
@@ -79,7 +83,7 @@ class CrosswordPage : public QWidget {
     void ShowRows(std::vector<AnswerRow> rows);
     void AnagramsFound(const std::vector<AnswerRow>& rows, quint64 total);
     void AnagramsFinished(quint64 total);
-    void FillCommonness(std::vector<AnswerRow>& rows) const;
+    void FillCommonness(std::vector<AnswerRow>& rows);
     void ModelRead();
     void ShowGroupsOpen(int first, int last);
     void ShowCount();
@@ -113,8 +117,7 @@ class CrosswordPage : public QWidget {
     QTreeView* resultsView_ = nullptr;
     DefinitionView* definitionView_ = nullptr;
     CrosswordResultsModel* model_ = nullptr;
-    // Read on its worker; nothing of the page's is read there.
-    ModelReader modelReader_;
+    ModelReader& modelReader_;
     // Declared after the words it searches: destroyed first, it stops its search before they go.
     FodderSearch fodder_;
 };

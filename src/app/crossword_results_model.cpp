@@ -242,7 +242,7 @@ QVariant CrosswordResultsModel::AnswerData(const AnswerRow& row, AnswerKey key, 
         case AnswerKey::Level:
             return FromLatin1(LevelText(row.level));
         case AnswerKey::Common:
-            return FromLatin1(CommonText(row.common));
+            return FromLatin1(PerMillionText(row.common));
         case AnswerKey::Source:
             return FromLatin1(row.source);
     }

@@ -129,7 +129,7 @@ void TfrmAnagram::AddPageMadeWhenShown(const char* tabName, const QString& title
 
 void TfrmAnagram::MakeWordGamesPage(QWidget* tab) {
     wordGames_ = std::make_unique<WordGamesPage>(session_, platform_.dialogs, platform_.clipboard,
-                                                 builtInCount_);
+                                                 models_, builtInCount_);
     if (list_.source != WordListChooser::Source::BuiltIn)
         wordGames_->WordListReplaced(list_.source, list_.file);
     tab->layout()->addWidget(wordGames_.get());
@@ -140,7 +140,8 @@ void TfrmAnagram::MakeWordGamesPage(QWidget* tab) {
 }
 
 void TfrmAnagram::MakeCrosswordPage(QWidget* tab) {
-    crossword_ = std::make_unique<CrosswordPage>(session_, platform_.dialogs, platform_.clipboard);
+    crossword_ =
+        std::make_unique<CrosswordPage>(session_, platform_.dialogs, platform_.clipboard, models_);
     tab->layout()->addWidget(crossword_.get());
     crossword_->show();
     WatchFileDrags(crossword_.get());

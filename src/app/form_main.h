@@ -10,6 +10,7 @@
 #include "clipboard.h"
 #include "dictionary.h"
 #include "form_layout.h"
+#include "model_reader.h"
 #include "session.h"
 #include "word_list_chooser.h"
 #include "word_search.h"
@@ -133,8 +134,11 @@ class TfrmAnagram : public QWidget {
     ListLoaded list_;
     std::size_t builtInCount_ = 0;
     DestroyEvent destroyEvent_{*this};
+    // The language model the pages rank with, read when a page first asks: one for the window, and
+    // declared before the pages, whose workers read it.
+    ModelReader models_;
     // Owned here, though they sit in the page control: members go before the base QWidget deletes
-    // its children, so the pages and their searches go before the session they read.
+    // its children, so the pages and their searches go before the session and the model they read.
     std::unique_ptr<WordGamesPage> wordGames_;
     std::unique_ptr<CrosswordPage> crossword_;
 };

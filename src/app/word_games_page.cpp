@@ -177,13 +177,15 @@ const WordGamesPage::ModeSpec& WordGamesPage::SpecOf(Mode mode) {
 }
 
 WordGamesPage::WordGamesPage(const Session& session, Dialogs& dialogs, Clipboard& clipboard,
-                             std::size_t builtInCount, QWidget* parent)
+                             ModelReader& models, std::size_t builtInCount, QWidget* parent)
     : QWidget(parent),
       session_(session),
       dialogs_(dialogs),
       clipboard_(clipboard),
       words_(session),
-      builtInCount_(builtInCount) {
+      builtInCount_(builtInCount),
+      models_(models),
+      commonness_(models) {
     setObjectName(QStringLiteral("wordGamesPage"));
     for (const Mode mode : kModeOrder)
         sorts_[static_cast<int>(mode)] = {SpecOf(mode).sortedBy, Qt::DescendingOrder};
@@ -404,8 +406,8 @@ void WordGamesPage::Connect() {
     connect(&phrases_, &PhraseSearch::Finished, this, &WordGamesPage::PhrasesFinished);
     connect(&phrases_, &PhraseSearch::BestKept, this,
             [this](quint64 total) { ShowRows({.rows = phrases_.TakeBest(), .found = total}); });
-    connect(&models_, &ModelLoader::ReadEnded, this, &WordGamesPage::ModelReadEnded);
-    connect(&models_, &ModelLoader::TableMade, this, &WordGamesPage::CommonnessMade);
+    connect(&models_, &ModelReader::ReadEnded, this, &WordGamesPage::ModelReadEnded);
+    connect(&commonness_, &CommonnessTable::TableMade, this, &WordGamesPage::CommonnessMade);
     // Each mode keeps the order chosen for its rows.
     connect(resultsView_->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
             [this](int column, Qt::SortOrder order) {
@@ -488,8 +490,7 @@ LengthRange WordGamesPage::Lengths() const {
 }
 
 bool WordGamesPage::UsesModel() {
-    if (!modelChoice_) modelChoice_ = ChosenModel();
-    return modelChoice_->named || words_.English();
+    return models_.RanksList(words_.English());
 }
 
 const LanguageModel* WordGamesPage::RankingModel() {
@@ -499,9 +500,10 @@ const LanguageModel* WordGamesPage::RankingModel() {
 // At the first search, never before: the model is read, and the list's words looked up in it,
 // beside the window.
 void WordGamesPage::AskForModel() {
-    if (modelAsked_ || !UsesModel()) return;
-    modelAsked_ = true;
-    models_.Start(modelChoice_->path, session_.Index());
+    if (tableAsked_ || !UsesModel()) return;
+    tableAsked_ = true;
+    commonness_.Start(session_.Index());
+    if (models_.Ended()) ModelReadEnded();  // read for another page already
 }
 
 void WordGamesPage::Search() {
@@ -563,7 +565,7 @@ std::optional<FoundRows> WordGamesPage::FindPhrases(const std::string& letters) 
     countLabel_->setText(QStringLiteral("Searching..."));
     PhraseRanking ranking{.model = RankingModel(), .neighbours = {}};
     // Until the model is read the levels rank; the search runs again when it is.
-    phrasesWithoutModel_ = ranking.model == nullptr && UsesModel() && !models_.Read();
+    phrasesWithoutModel_ = ranking.model == nullptr && UsesModel() && !models_.Ended();
     // WordNet, the view's, knows English words only.
     if (words_.English()) {
         ranking.neighbours = [this](const std::vector<std::string>& typedWords) {
@@ -590,13 +592,15 @@ void WordGamesPage::PhrasesFinished(quint64 /*total*/) {
     ShowCount();
 }
 
-void WordGamesPage::ModelReadEnded(const QString& why) {
-    if (why.isEmpty()) {
+void WordGamesPage::ModelReadEnded() {
+    if (!UsesModel()) return;  // another page's read, of a model this list is not ranked with
+    if (models_.Model() != nullptr) {
         if (phrasesWithoutModel_) Guarded([this] { Search(); });
         return;
     }
     // Told once, quietly: the answers are still there, ranked by what there is.
-    modelNote_->setText(QStringLiteral("Ranking: ") + why + QStringLiteral("; ranked without it"));
+    modelNote_->setText(QStringLiteral("Ranking: ") + models_.Why() +
+                        QStringLiteral("; ranked without it"));
     modelNote_->show();
 }
 
@@ -672,9 +676,9 @@ void WordGamesPage::SetWordListFolder(const QString& folder) {
 void WordGamesPage::StopSearches() {
     interrupted_ = phrases_.Running();
     phrases_.Stop();
-    models_.Stop();
+    commonness_.Stop();
     // A table of the words not made yet is asked for again at the next search.
-    if (words_.Commonness(WordsKept::All).empty()) modelAsked_ = false;
+    if (words_.Commonness(WordsKept::All).empty()) tableAsked_ = false;
 }
 
 void WordGamesPage::ResumeSearches() {
@@ -684,9 +688,9 @@ void WordGamesPage::ResumeSearches() {
 
 void WordGamesPage::WordListReplaced(WordListChooser::Source source, const QString& file) {
     phrases_.Stop();
-    models_.Stop();
+    commonness_.Stop();
     interrupted_ = false;
-    modelAsked_ = false;  // the new words' table
+    tableAsked_ = false;  // the new words' table
     words_.Forget();
     wordListBox_->ShowLoaded(source, file, session_.WordCount());
     Search();

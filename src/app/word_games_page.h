@@ -9,8 +9,9 @@
 #include <string>
 #include <string_view>
 
+#include "commonness_table.h"
 #include "game_words.h"
-#include "model_loader.h"
+#include "model_reader.h"
 #include "phrase_search.h"
 #include "word_games.h"
 #include "word_list_chooser.h"
@@ -46,8 +47,9 @@ class WordGamesPage : public QWidget {
     enum class Mode { Words, Phrases, Hooks, Pattern };
 
     // `builtInCount`: the built-in list's number of words, which the chooser shows.
+    // `models`: the window's language model, read at the page's first search; it outlives the page.
     WordGamesPage(const Session& session, Dialogs& dialogs, Clipboard& clipboard,
-                  std::size_t builtInCount, QWidget* parent = nullptr);
+                  ModelReader& models, std::size_t builtInCount, QWidget* parent = nullptr);
     ~WordGamesPage() override;
 
     // Before the dictionary is replaced: no search may go on reading it. A phrase search stopped
@@ -112,7 +114,7 @@ class WordGamesPage : public QWidget {
     void ShowRows(FoundRows found);
     void PhrasesFound(const std::vector<FoundRow>& rows, quint64 total);
     void PhrasesFinished(quint64 total);
-    void ModelReadEnded(const QString& why);
+    void ModelReadEnded();
     void CommonnessMade(const std::vector<float>& byRank);
     void ShowCount();
     void ShowPatternError(const PatternError& error);
@@ -130,10 +132,10 @@ class WordGamesPage : public QWidget {
     Mode shownMode_ = Mode::Words;
     std::array<QString, 4> patterns_;
     std::array<SortChoice, 4> sorts_;
-    // The model the page ranks with, chosen at the first search; its read and the table of the
-    // list's words asked for; phrases shown that were ranked before the model was read.
-    std::optional<ModelChoice> modelChoice_;
-    bool modelAsked_ = false;
+    // The window's model, which the page ranks with; the table of the list's words asked for;
+    // phrases shown that were ranked before the model was read.
+    ModelReader& models_;
+    bool tableAsked_ = false;
     bool phrasesWithoutModel_ = false;
 
     QLineEdit* poolEdit_ = nullptr;
@@ -158,8 +160,9 @@ class WordGamesPage : public QWidget {
     DefinitionView* definitionView_ = nullptr;
     WordResultsModel* model_ = nullptr;
     // Declared after the words whose table it makes; the phrase search after the words it
-    // searches and the model it ranks with: destroyed first, each stops its worker before they go.
-    ModelLoader models_;
+    // searches (the model it ranks with is the window's): destroyed first, each stops its worker
+    // before they go.
+    CommonnessTable commonness_;
     PhraseSearch phrases_;
 };
 

@@ -2,7 +2,6 @@
 #include "crossword_rows.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string_view>
 
 namespace quorvel {
@@ -63,19 +62,12 @@ bool AnswerRowBefore(const AnswerRow& a, const AnswerRow& b, AnswerKey key, bool
     return a.source < b.source;
 }
 
-std::string CommonText(float perMillion) {
-    if (perMillion < 0) return {};
-    char text[32];
-    std::snprintf(text, sizeof text, perMillion >= 100 ? "%.0f" : "%.3g",
-                  static_cast<double>(perMillion));
-    return text;
-}
-
 std::string AnswerRowText(const AnswerRow& row) {
     std::string line = row.shown;
     line += '\t';
     line += DeviceName(row.device);
-    line += '\t' + LevelText(row.level) + '\t' + CommonText(row.common) + '\t' + row.source + '\n';
+    line +=
+        '\t' + LevelText(row.level) + '\t' + PerMillionText(row.common) + '\t' + row.source + '\n';
     return line;
 }
 

@@ -9,15 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "commonness.h"
 #include "cryptic.h"
 #include "levels.h"
 #include "light.h"
 #include "word_index.h"
 
 namespace quorvel {
-
-// How common an answer is when the language model lacks one of its words, or there is none.
-inline constexpr float kCommonnessUnknown = -1;
 
 struct AnswerRow {
     Device device = Device::Anagram;
@@ -26,8 +24,8 @@ struct AnswerRow {
     std::vector<std::uint32_t> ranks;  // its words in the index, which give the word order
     std::uint8_t level = kNoLevel;     // its rarest word's, or none when a word has none
     // How often its rarest word occurs in a million words of English (AnswerOccurrencesPerMillion),
-    // or kCommonnessUnknown.
-    float common = kCommonnessUnknown;
+    // or kNoCommonness.
+    float common = kNoCommonness;
 };
 
 // The row of `answer`, found over `index` for `light` (empty: one word); `common` unknown.
@@ -41,9 +39,6 @@ inline constexpr int kAnswerKeys = 5;
 // order (by their words' ranks, as SortAnswers gives them). A row without level comes after every
 // level, one whose commonness is unknown after every figure, both ways.
 bool AnswerRowBefore(const AnswerRow& a, const AnswerRow& b, AnswerKey key, bool descending);
-
-// Occurrences per million in three significant digits (0.0521, 12.3, 4520); empty when unknown.
-std::string CommonText(float perMillion);
 
 // A row as a line of text: the answer, its device, level, commonness and source, separated by
 // tabs, ended by LF.

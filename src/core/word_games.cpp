@@ -83,13 +83,6 @@ bool RowBefore(const FoundRow& a, const FoundRow& b, RowKey key, bool descending
     return byWord != 0 ? byWord < 0 : a.shown < b.shown;
 }
 
-std::string PerMillionText(double perMillion) {
-    if (perMillion < 0) return {};
-    char text[32];
-    std::snprintf(text, sizeof text, perMillion >= 100 ? "%.0f" : "%.3g", perMillion);
-    return text;
-}
-
 std::string RatingText(double rating) {
     char text[32];
     std::snprintf(text, sizeof text, "%.2f", rating);

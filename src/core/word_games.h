@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "commonness.h"
 #include "levels.h"
 
 namespace quorvel {
@@ -34,8 +35,6 @@ int TileScore(std::string_view shown);
 
 // A row that is no single word of the index (a phrase) has no rank.
 inline constexpr std::uint32_t kNoRank = ~std::uint32_t{0};
-// How common a word is when the language model lacks it, or there is none: below every figure.
-inline constexpr float kNoCommonness = -1;
 
 // One row of a find. `level` is the word's commonness (10 the commonest ... 50, or kNoLevel);
 // `common` how often it occurs in a million words of English (kNoCommonness: not known), which a
@@ -88,9 +87,6 @@ inline bool UsualRowOrder(const FoundRow& a, const FoundRow& b) {
     return RowBefore(a, b, RowKey::Length, true);
 }
 
-// How often a word occurs in a million words, in three significant digits (0.0521, 12.3, 4520);
-// empty when it is not known.
-std::string PerMillionText(double perMillion);
 // A phrase's rating, to two decimals (3.45, -12.07).
 std::string RatingText(double rating);
 // The text of one cell: the word as shown, a number, LevelText, PerMillionText or RatingText.

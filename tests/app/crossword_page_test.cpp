@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QHeaderView>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -25,6 +26,7 @@ namespace {
 using namespace quorvel;
 using support::kAnagramPage;
 using support::kCrosswordPage;
+using support::kWordGamesPage;
 
 // DIRTY ROOM makes DORMITORY; MY THRONE hides MYTH, LAG NAB BANG backwards; PLEATS alternates to
 // PET; APPLE NUT TREE begins ANT, SAW PALE END ends WED; DOG STAR reverses to RATS GOD; RIGHT
@@ -200,6 +202,32 @@ TEST_F(Crossword, EachAnswerShowsItsLevelAndHowCommonItsRarestWordIs) {
     ASSERT_TRUE(WaitForSearchEnd());
     EXPECT_EQ(Answer(1, 0).data().toString(), QStringLiteral("POTS"));
     EXPECT_EQ(Answer(0, 0, kCommon).data().toString(), QStringLiteral("316"));
+}
+
+// The window reads the model once for both pages: read for the word games page, it tells this
+// page's answers how common they are as they are found, with no read of its own to wait for.
+TEST_F(Crossword, TakesTheModelTheWordGamesPageRead) {
+    ShowPage(kWordGamesPage);
+    Fill("poolEdit", QStringLiteral("stop"));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] {
+            QAbstractItemModel* words = Get<QTableView>("resultsView")->model();
+            for (int row = 0; row < words->rowCount(); ++row)
+                for (int column = 0; column < words->columnCount(); ++column)
+                    if (words->index(row, column).data().toString() == QStringLiteral("316"))
+                        return true;
+            return false;
+        },
+        20000));
+    ShowPage(kCrosswordPage);
+    Fill("clueEdit", QStringLiteral("pots"));  // no event is handled between the keys and this
+    const QModelIndex reversal = Model()
+                                     ->match(Model()->index(0, 0), Qt::DisplayRole,
+                                             QStringLiteral("Reversal"), 1, Qt::MatchStartsWith)
+                                     .value(0);
+    ASSERT_TRUE(reversal.isValid()) << Shown().toStdString();
+    EXPECT_EQ(Model()->index(0, kAnswer, reversal).data().toString(), QStringLiteral("STOP"));
+    EXPECT_EQ(Model()->index(0, kCommon, reversal).data().toString(), QStringLiteral("316"));
 }
 
 // The chosen answer's words are defined from WordNet, and stay defined while the answer stays.
