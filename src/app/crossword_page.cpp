@@ -2,7 +2,6 @@
 // found), and handlers that read the controls, call the core's devices and show their answers.
 #include "crossword_page.h"
 
-#include <QAction>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -11,8 +10,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSaveFile>
-#include <QSplitter>
-#include <QStyle>
 #include <QTreeView>
 #include <QVBoxLayout>
 #include <stdexcept>
@@ -28,6 +25,7 @@
 #include "latin1_text.h"
 #include "match.h"
 #include "numbers.h"
+#include "page_parts.h"
 #include "phrase.h"
 #include "query_rules.h"
 #include "ranking.h"
@@ -36,31 +34,9 @@
 namespace quorvel {
 namespace {
 
-template <typename W>
-W* Named(W* widget, const char* name, const char* accessibleName, const char* toolTip) {
-    widget->setObjectName(QLatin1String(name));
-    widget->setAccessibleName(QLatin1String(accessibleName));
-    widget->setToolTip(QLatin1String(toolTip));
-    return widget;
-}
-
-QLabel* BuddyLabel(const char* text, QWidget* buddy) {
-    auto* label = new QLabel(QLatin1String(text));
-    label->setBuddy(buddy);
-    return label;
-}
-
-// A column as wide as its title and the sort mark, or as `widest`, whichever is wider.
-void FixColumn(QHeaderView* header, int column, const QString& widest = {}) {
-    const QStyle* style = header->style();
-    const int margins = 2 * style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) +
-                        style->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header);
-    const QString title = header->model()->headerData(column, Qt::Horizontal).toString();
-    const QFontMetrics metrics = header->fontMetrics();
-    header->setSectionResizeMode(column, QHeaderView::Fixed);
-    header->resizeSection(
-        column,
-        std::max(metrics.horizontalAdvance(title), metrics.horizontalAdvance(widest)) + margins);
+// Column `column` as wide as `widest` in the view's font, or as its title and the sort mark.
+void FixColumnFor(QTreeView* view, int column, const QString& widest = {}) {
+    FixColumn(view->header(), column, view->fontMetrics().horizontalAdvance(widest));
 }
 
 }  // namespace
@@ -161,10 +137,7 @@ QWidget* CrosswordPage::MakeResultsPart() {
                         "Writes the answers to a text file, one a line");
     above->addWidget(saveButton_);
     layout->addLayout(above);
-    noteLabel_ = Named(new QLabel, "noteLabel", "Notes", "What some devices lack");
-    noteLabel_->setWordWrap(true);
-    noteLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    noteLabel_->hide();
+    noteLabel_ = NoteLabel("noteLabel", "Notes", "What some devices lack");
     layout->addWidget(noteLabel_);
 
     MakeResultsView();
@@ -174,13 +147,7 @@ QWidget* CrosswordPage::MakeResultsPart() {
                             "looks that word up");
     definitionView_->setPlaceholderText(QStringLiteral("Choose an answer to see what it means"));
     // The definition below the answers, which take the page's width for their five columns.
-    auto* split = new QSplitter(Qt::Vertical);
-    split->setChildrenCollapsible(false);
-    split->addWidget(resultsView_);
-    split->addWidget(definitionView_);
-    split->setStretchFactor(0, 3);
-    split->setStretchFactor(1, 1);
-    layout->addWidget(split, 1);
+    layout->addWidget(ResultsAndDefinition(resultsView_, definitionView_, Qt::Vertical, 3), 1);
     return part;
 }
 
@@ -203,22 +170,13 @@ void CrosswordPage::MakeResultsView() {
     header->setSectionResizeMode(static_cast<int>(AnswerKey::Source), QHeaderView::Stretch);
     // The other columns as wide as their widest text, so that the answer and its source have the
     // rest; fitting them to their contents would measure every row of every search.
-    FixColumn(header, static_cast<int>(AnswerKey::Device),
-              FromLatin1(DeviceName(Device::Alternate)));
-    FixColumn(header, static_cast<int>(AnswerKey::Level));
-    FixColumn(header, static_cast<int>(AnswerKey::Common), QStringLiteral("00000"));
+    FixColumnFor(resultsView_, static_cast<int>(AnswerKey::Device),
+                 FromLatin1(DeviceName(Device::Alternate)));
+    FixColumnFor(resultsView_, static_cast<int>(AnswerKey::Level));
+    FixColumnFor(resultsView_, static_cast<int>(AnswerKey::Common), QStringLiteral("00000"));
     header->setMinimumSectionSize(header->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 3);
     resultsView_->installEventFilter(this);
-    resultsView_->setContextMenuPolicy(Qt::ActionsContextMenu);
-    auto* copy = new QAction(QStringLiteral("&Copy"), resultsView_);
-    copy->setShortcut(QKeySequence::Copy);
-    copy->setShortcutContext(Qt::WidgetShortcut);
-    connect(copy, &QAction::triggered, this, [this] { Guarded([this] { CopyRows(); }); });
-    auto* selectAll = new QAction(QStringLiteral("Select &all"), resultsView_);
-    selectAll->setShortcut(QKeySequence::SelectAll);
-    selectAll->setShortcutContext(Qt::WidgetShortcut);
-    connect(selectAll, &QAction::triggered, resultsView_, &QTreeView::selectAll);
-    resultsView_->addActions({copy, selectAll});
+    AddCopyAndSelectAll(resultsView_, [this] { Guarded([this] { CopyRows(); }); });
 }
 
 void CrosswordPage::SetTabOrder() {

@@ -122,21 +122,4 @@ class CrosswordPage : public QWidget {
     FodderSearch fodder_;
 };
 
-// The searches of the page stopped while the dictionary is replaced, for a scope; a page not made
-// yet has none.
-class CrosswordSearchesStopped {
-  public:
-    explicit CrosswordSearchesStopped(CrosswordPage* page) : page_(page) {
-        if (page_ != nullptr) page_->StopSearches();
-    }
-    ~CrosswordSearchesStopped() {
-        if (page_ != nullptr) page_->ResumeSearches();
-    }
-    CrosswordSearchesStopped(const CrosswordSearchesStopped&) = delete;
-    CrosswordSearchesStopped& operator=(const CrosswordSearchesStopped&) = delete;
-
-  private:
-    CrosswordPage* page_;
-};
-
 }  // namespace quorvel

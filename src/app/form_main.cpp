@@ -19,6 +19,7 @@
 #include "file_drop.h"
 #include "key_input.h"
 #include "latin1_text.h"
+#include "page_parts.h"
 #include "query_rules.h"
 #include "ui_form_main.h"
 #include "word_games_page.h"
@@ -260,7 +261,7 @@ void TfrmAnagram::btnloaddicClick() {
     // finder's summary of the new words is part of the load, not of the next keystroke. The word
     // games and Crossword pages search the new words at once.
     const SearchesStopped stopped(wordGames_.get());
-    const CrosswordSearchesStopped crosswordStopped(crossword_.get());
+    const SearchesStopped crosswordStopped(crossword_.get());
     const auto message = WordLists().LoadDictionary(platform_.clipboard);
     if (!message) return;
     WordListReplaced(WordListChooser::Source::Clipboard);
@@ -276,7 +277,7 @@ void TfrmAnagram::FormDropFile(const QString& file) {
 std::string TfrmAnagram::LoadWordListFile(const QString& file) {
     // As after a load from the clipboard, nothing on the first two pages is redone.
     const SearchesStopped stopped(wordGames_.get());
-    const CrosswordSearchesStopped crosswordStopped(crossword_.get());
+    const SearchesStopped crosswordStopped(crossword_.get());
     std::string message;
     try {
         message = WordLists().LoadDictionaryFile(SystemFileName(file));
@@ -295,7 +296,7 @@ void TfrmAnagram::LoadChosenWordList(const QString& file) {
         return;
     }
     const SearchesStopped stopped(wordGames_.get());
-    const CrosswordSearchesStopped crosswordStopped(crossword_.get());
+    const SearchesStopped crosswordStopped(crossword_.get());
     WordLists().LoadBuiltInWords(platform_.resources);
     WordListReplaced(WordListChooser::Source::BuiltIn);
 }

@@ -2,7 +2,6 @@
 // handlers that read the controls, call the core and show what it found.
 #include "word_games_page.h"
 
-#include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,8 +15,6 @@
 #include <QSaveFile>
 #include <QSignalBlocker>
 #include <QSpinBox>
-#include <QSplitter>
-#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -33,6 +30,7 @@
 #include "latin1_text.h"
 #include "match.h"
 #include "numbers.h"
+#include "page_parts.h"
 #include "phrase.h"
 #include "session.h"
 #include "spell.h"
@@ -59,14 +57,6 @@ bool HasLetters(std::string_view input) {
     return PhraseLetterCount(input) > 0;
 }
 
-template <typename W>
-W* Named(W* widget, const char* name, const char* accessibleName, const char* toolTip) {
-    widget->setObjectName(QLatin1String(name));
-    widget->setAccessibleName(QLatin1String(accessibleName));
-    widget->setToolTip(QLatin1String(toolTip));
-    return widget;
-}
-
 UpperCaseEdit* NewField(CharacterRule takes, std::size_t maxLength) {
     auto* field = new UpperCaseEdit(takes);
     field->setMaxLength(static_cast<int>(maxLength));
@@ -82,12 +72,6 @@ QSpinBox* NewSpin(int low, int high, int value, const char* lowText = nullptr) {
     if (lowText != nullptr) spin->setSpecialValueText(QLatin1String(lowText));
     spin->setAccelerated(true);
     return spin;
-}
-
-QLabel* BuddyLabel(const char* text, QWidget* buddy) {
-    auto* label = new QLabel(QLatin1String(text));
-    label->setBuddy(buddy);
-    return label;
 }
 
 // The fields and conditions a mode shows, a bit each.
@@ -304,11 +288,8 @@ QWidget* WordGamesPage::MakeResultsPart() {
     above->addWidget(saveButton_);
     layout->addLayout(above);
     // Said once, beside the results and not in a box: ranking goes on without the model.
-    modelNote_ = Named(new QLabel, "modelNote", "Ranking",
-                       "The answers are ranked by the words' levels and WordNet alone");
-    modelNote_->setWordWrap(true);
-    modelNote_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    modelNote_->hide();
+    modelNote_ = NoteLabel("modelNote", "Ranking",
+                           "The answers are ranked by the words' levels and WordNet alone");
     layout->addWidget(modelNote_);
 
     MakeResultsView();
@@ -317,13 +298,7 @@ QWidget* WordGamesPage::MakeResultsPart() {
                             "What the chosen word means, from WordNet; a synonym's link looks "
                             "that word up");
     definitionView_->setPlaceholderText(QStringLiteral("Choose a row to see what its words mean"));
-    auto* split = new QSplitter(Qt::Horizontal);
-    split->setChildrenCollapsible(false);
-    split->addWidget(resultsView_);
-    split->addWidget(definitionView_);
-    split->setStretchFactor(0, 2);
-    split->setStretchFactor(1, 1);
-    layout->addWidget(split, 1);
+    layout->addWidget(ResultsAndDefinition(resultsView_, definitionView_, Qt::Horizontal, 2), 1);
     return part;
 }
 
@@ -345,16 +320,7 @@ void WordGamesPage::MakeResultsView() {
     header->setMinimumSectionSize(header->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 3);
     resultsView_->setTextElideMode(Qt::ElideMiddle);
     resultsView_->installEventFilter(this);
-    resultsView_->setContextMenuPolicy(Qt::ActionsContextMenu);
-    auto* copy = new QAction(QStringLiteral("&Copy"), resultsView_);
-    copy->setShortcut(QKeySequence::Copy);
-    copy->setShortcutContext(Qt::WidgetShortcut);
-    connect(copy, &QAction::triggered, this, [this] { Guarded([this] { CopyRows(); }); });
-    auto* selectAll = new QAction(QStringLiteral("Select &all"), resultsView_);
-    selectAll->setShortcut(QKeySequence::SelectAll);
-    selectAll->setShortcutContext(Qt::WidgetShortcut);
-    connect(selectAll, &QAction::triggered, resultsView_, &QTableView::selectAll);
-    resultsView_->addActions({copy, selectAll});
+    AddCopyAndSelectAll(resultsView_, [this] { Guarded([this] { CopyRows(); }); });
 }
 
 // The first column has what the others leave; they are as wide as their titles and the sort mark,
@@ -363,15 +329,10 @@ void WordGamesPage::MakeResultsView() {
 void WordGamesPage::FitColumns() {
     QHeaderView* header = resultsView_->horizontalHeader();
     header->setSectionResizeMode(0, QHeaderView::Stretch);
-    const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) +
-                        header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header);
     for (int column = 1; column < model_->columnCount(); ++column) {
-        header->setSectionResizeMode(column, QHeaderView::Fixed);
-        const QString title = model_->headerData(column, Qt::Horizontal).toString();
-        const int widest = std::max(header->fontMetrics().horizontalAdvance(title),
-                                    resultsView_->fontMetrics().horizontalAdvance(
-                                        QLatin1String(WidestCell(model_->KeyOf(column)))));
-        header->resizeSection(column, widest + margins);
+        FixColumn(header, column,
+                  resultsView_->fontMetrics().horizontalAdvance(
+                      QLatin1String(WidestCell(model_->KeyOf(column)))));
     }
 }
 

@@ -166,21 +166,4 @@ class WordGamesPage : public QWidget {
     PhraseSearch phrases_;
 };
 
-// The searches of the page stopped while the dictionary is replaced, for a scope; a page not made
-// yet has none.
-class SearchesStopped {
-  public:
-    explicit SearchesStopped(WordGamesPage* page) : page_(page) {
-        if (page_ != nullptr) page_->StopSearches();
-    }
-    ~SearchesStopped() {
-        if (page_ != nullptr) page_->ResumeSearches();
-    }
-    SearchesStopped(const SearchesStopped&) = delete;
-    SearchesStopped& operator=(const SearchesStopped&) = delete;
-
-  private:
-    WordGamesPage* page_;
-};
-
 }  // namespace quorvel

@@ -1,0 +1,63 @@
+// The parts the pages of our own build alike.
+#include "page_parts.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QHeaderView>
+#include <QLabel>
+#include <QSplitter>
+#include <QStyle>
+#include <algorithm>
+#include <utility>
+
+namespace quorvel {
+
+QLabel* BuddyLabel(const char* text, QWidget* buddy) {
+    auto* label = new QLabel(QLatin1String(text));
+    label->setBuddy(buddy);
+    return label;
+}
+
+QLabel* NoteLabel(const char* name, const char* accessibleName, const char* toolTip) {
+    auto* note = Named(new QLabel, name, accessibleName, toolTip);
+    note->setWordWrap(true);
+    note->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    note->hide();
+    return note;
+}
+
+QWidget* ResultsAndDefinition(QWidget* results, QWidget* definition, Qt::Orientation orientation,
+                              int resultsShare) {
+    auto* split = new QSplitter(orientation);
+    split->setChildrenCollapsible(false);
+    split->addWidget(results);
+    split->addWidget(definition);
+    split->setStretchFactor(0, resultsShare);
+    split->setStretchFactor(1, 1);
+    return split;
+}
+
+void AddCopyAndSelectAll(QAbstractItemView* view, std::function<void()> copy) {
+    view->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto* copyAction = new QAction(QStringLiteral("&Copy"), view);
+    copyAction->setShortcut(QKeySequence::Copy);
+    copyAction->setShortcutContext(Qt::WidgetShortcut);
+    QObject::connect(copyAction, &QAction::triggered, view, std::move(copy));
+    auto* selectAll = new QAction(QStringLiteral("Select &all"), view);
+    selectAll->setShortcut(QKeySequence::SelectAll);
+    selectAll->setShortcutContext(Qt::WidgetShortcut);
+    QObject::connect(selectAll, &QAction::triggered, view, &QAbstractItemView::selectAll);
+    view->addActions({copyAction, selectAll});
+}
+
+void FixColumn(QHeaderView* header, int column, int widestCell) {
+    const QStyle* style = header->style();
+    const int margins = 2 * style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) +
+                        style->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header);
+    const QString title = header->model()->headerData(column, Qt::Horizontal).toString();
+    header->setSectionResizeMode(column, QHeaderView::Fixed);
+    header->resizeSection(
+        column, std::max(header->fontMetrics().horizontalAdvance(title), widestCell) + margins);
+}
+
+}  // namespace quorvel
