@@ -5,7 +5,6 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -175,7 +174,6 @@ void CrosswordPage::MakeResultsView() {
     FixColumnFor(resultsView_, static_cast<int>(AnswerKey::Level));
     FixColumnFor(resultsView_, static_cast<int>(AnswerKey::Common), QStringLiteral("00000"));
     header->setMinimumSectionSize(header->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 3);
-    resultsView_->installEventFilter(this);
     AddCopyAndSelectAll(resultsView_, [this] { Guarded([this] { CopyRows(); }); });
 }
 
@@ -228,16 +226,6 @@ bool CrosswordPage::RankedByModel() {
 void CrosswordPage::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     lightEdit_->setFocus();
-}
-
-bool CrosswordPage::eventFilter(QObject* watched, QEvent* event) {
-    // The view copies its current cell on Ctrl+C by itself; the page's copy of whole rows wins.
-    if (watched == resultsView_ && event->type() == QEvent::ShortcutOverride &&
-        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
-        event->ignore();
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 // --- The handlers -------------------------------------------------------------------------------

@@ -48,7 +48,6 @@ class CrosswordPage : public QWidget {
 
   protected:
     void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     struct DeviceSpec;

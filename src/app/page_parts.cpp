@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QSplitter>
 #include <QStyle>
@@ -11,6 +12,25 @@
 #include <utility>
 
 namespace quorvel {
+namespace {
+
+// A view copies its current cell on Ctrl+C by itself; the page's copy of whole rows wins.
+class RowCopyWins : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ShortcutOverride &&
+            static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+            event->ignore();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+}  // namespace
 
 QLabel* BuddyLabel(const char* text, QWidget* buddy) {
     auto* label = new QLabel(QLatin1String(text));
@@ -48,6 +68,7 @@ void AddCopyAndSelectAll(QAbstractItemView* view, std::function<void()> copy) {
     selectAll->setShortcutContext(Qt::WidgetShortcut);
     QObject::connect(selectAll, &QAction::triggered, view, &QAbstractItemView::selectAll);
     view->addActions({copyAction, selectAll});
+    view->installEventFilter(new RowCopyWins(view));
 }
 
 void FixColumn(QHeaderView* header, int column, int widestCell) {

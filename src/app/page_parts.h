@@ -37,8 +37,8 @@ QLabel* NoteLabel(const char* name, const char* accessibleName, const char* tool
 QWidget* ResultsAndDefinition(QWidget* results, QWidget* definition, Qt::Orientation orientation,
                               int resultsShare);
 
-// Ctrl+C (and the context menu's Copy) runs `copy`; Ctrl+A selects every row. Both act only while
-// `view` has the focus.
+// Ctrl+C (and the context menu's Copy) runs `copy`, in place of the view's own copy of its current
+// cell; Ctrl+A selects every row. Both act only while `view` has the focus.
 void AddCopyAndSelectAll(QAbstractItemView* view, std::function<void()> copy);
 
 // Column `column` of `header` fixed at the width of its title and the sort mark, or of

@@ -8,7 +8,6 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -319,7 +318,6 @@ void WordGamesPage::MakeResultsView() {
     QHeaderView* header = resultsView_->horizontalHeader();
     header->setMinimumSectionSize(header->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 3);
     resultsView_->setTextElideMode(Qt::ElideMiddle);
-    resultsView_->installEventFilter(this);
     AddCopyAndSelectAll(resultsView_, [this] { Guarded([this] { CopyRows(); }); });
 }
 
@@ -395,16 +393,6 @@ WordsKept WordGamesPage::Kept() const {
 void WordGamesPage::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     poolEdit_->setFocus();
-}
-
-bool WordGamesPage::eventFilter(QObject* watched, QEvent* event) {
-    // The view copies its current cell on Ctrl+C by itself; the page's copy of whole rows wins.
-    if (watched == resultsView_ && event->type() == QEvent::ShortcutOverride &&
-        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
-        event->ignore();
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 // --- The handlers -------------------------------------------------------------------------------

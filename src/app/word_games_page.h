@@ -68,7 +68,6 @@ class WordGamesPage : public QWidget {
 
   protected:
     void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     struct ModeSpec;
