@@ -18,16 +18,6 @@ constexpr auto kBatchTime = std::chrono::milliseconds(10);
 
 }  // namespace
 
-// What the worker hands over to the window's thread, under the mutex.
-struct FodderSearch::Handover {
-    std::mutex mutex;
-    std::vector<AnswerRow> rows;  // found since the last Drain
-    quint64 total = 0;
-    bool finished = false;
-    QString error;
-    bool woken = false;  // a Drain is on its way
-};
-
 FodderSearch::FodderSearch(QObject* parent) : QObject(parent) {}
 
 FodderSearch::~FodderSearch() = default;
@@ -36,7 +26,7 @@ void FodderSearch::Start(const WordIndex& index, ClueText text, Light light) {
     Stop();
     text_ = std::move(text);
     light_ = std::move(light);
-    handover_ = std::make_unique<Handover>();
+    handover_ = std::make_unique<RowHandover<AnswerRow>>();
     running_ = true;
     worker_ = std::jthread([this, &index](std::stop_token stop) { Run(stop, index); });
 }
@@ -81,51 +71,28 @@ void FodderSearch::Run(std::stop_token stop, const WordIndex& index) {
 }
 
 void FodderSearch::Fail(const char* error) {
-    {
-        const std::lock_guard lock(handover_->mutex);
-        handover_->error = QString::fromLatin1(error);
-        handover_->finished = true;
-    }
+    handover_->Fail(QString::fromLatin1(error));
     QMetaObject::invokeMethod(this, "Drain", Qt::QueuedConnection);
 }
 
 void FodderSearch::HandOver(std::vector<AnswerRow>& rows, quint64 total, bool ended) {
-    bool wake = false;
-    {
-        const std::lock_guard lock(handover_->mutex);
-        std::move(rows.begin(), rows.end(), std::back_inserter(handover_->rows));
-        handover_->total = total;
-        handover_->finished = ended;
-        wake = !std::exchange(handover_->woken, true) || ended;
-    }
-    rows.clear();
     // A call by name: Qt makes its event itself, so no object of ours crosses the threads. A call
     // that arrives after its search was stopped finds nothing, or the next search's rows.
-    if (wake) QMetaObject::invokeMethod(this, "Drain", Qt::QueuedConnection);
+    if (handover_->Give(rows, total, ended))
+        QMetaObject::invokeMethod(this, "Drain", Qt::QueuedConnection);
 }
 
 void FodderSearch::Drain() {
     if (!running_ || !handover_) return;  // stopped since: its rows are not wanted
-    std::vector<AnswerRow> rows;
-    quint64 total = 0;
-    bool finished = false;
-    QString error;
-    {
-        const std::lock_guard lock(handover_->mutex);
-        rows.swap(handover_->rows);
-        total = handover_->total;
-        finished = handover_->finished;
-        error = handover_->error;
-        handover_->woken = false;
-    }
-    if (!error.isEmpty()) {
+    const RowHandover<AnswerRow>::Taken taken = handover_->Take();
+    if (!taken.error.isEmpty()) {
         running_ = false;
-        return Q_EMIT Failed(error);
+        return Q_EMIT Failed(taken.error);
     }
-    if (!rows.empty()) Q_EMIT Found(rows, total);
-    if (!finished) return;
+    if (!taken.rows.empty()) Q_EMIT Found(taken.rows, taken.total);
+    if (!taken.finished) return;
     running_ = false;
-    Q_EMIT Finished(total);
+    Q_EMIT Finished(taken.total);
 }
 
 }  // namespace quorvel

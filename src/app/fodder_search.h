@@ -12,6 +12,7 @@
 #include "crossword_rows.h"
 #include "cryptic.h"
 #include "light.h"
+#include "row_handover.h"
 #include "word_index.h"
 
 namespace quorvel {
@@ -45,8 +46,6 @@ class FodderSearch : public QObject {
     void Failed(const QString& error);
 
   private:
-    struct Handover;
-
     // On the window's thread: takes what the search has handed over.
     Q_INVOKABLE void Drain();
     // On the worker: the answers into batches, handed over at most every few milliseconds.
@@ -56,7 +55,7 @@ class FodderSearch : public QObject {
 
     ClueText text_{""};
     Light light_;
-    std::unique_ptr<Handover> handover_;
+    std::unique_ptr<RowHandover<AnswerRow>> handover_;
     bool running_ = false;
     // Last: destroyed first, it stops and joins the search before the members above go.
     std::jthread worker_;

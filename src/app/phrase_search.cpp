@@ -10,6 +10,8 @@
 #include <optional>
 #include <utility>
 
+#include "row_handover.h"
+
 namespace quorvel {
 namespace {
 
@@ -48,17 +50,32 @@ bool BetterRow(const FoundRow& a, const FoundRow& b) {
 
 }  // namespace
 
-// What the worker and the window's thread hand each other, under the mutex.
-struct PhraseSearch::Handover {
-    std::mutex mutex;
-    std::vector<FoundRow> rows;  // found since the last Drain
-    std::vector<FoundRow> best;  // the best of all, in place of every row before
+// What the worker and the window's thread hand each other, under the mutex: the rows, and besides
+// them the best of all at the end, the worker's question (the typed words) and the window's answer
+// (their neighbours).
+struct PhraseSearch::Handover : RowHandover<FoundRow> {
+    using RowHandover<FoundRow>::mutex_;
+
+    // On the worker: the best of all, in place of every row before; the window's thread is to be
+    // woken.
+    void GiveBest(std::vector<FoundRow> rows, quint64 total) {
+        const std::lock_guard lock(mutex_);
+        rows_.clear();
+        best = std::move(rows);
+        bestKept = true;
+        total_ = total;
+        finished_ = true;
+    }
+    // On the window's thread: what Take gives, and the best of all into `kept` when they came.
+    Taken TakeWithBest(std::vector<FoundRow>& kept, bool& bestCame) {
+        const std::lock_guard lock(mutex_);
+        bestCame = std::exchange(bestKept, false);
+        if (bestCame) kept = std::move(best);
+        return TakeLocked();
+    }
+
+    std::vector<FoundRow> best;
     bool bestKept = false;
-    quint64 total = 0;
-    bool finished = false;
-    QString error;
-    bool woken = false;  // a Drain is on its way
-    // The worker's question (the typed words), and the window's answer (their neighbours).
     std::optional<std::vector<std::string>> typedWords;
     std::optional<std::vector<Neighbour>> neighbours;
     std::condition_variable_any answered;
@@ -94,11 +111,7 @@ void PhraseSearch::Run(std::stop_token stop, const WordIndex& index, const Phras
         if (AwaitMeaning(stop, meaning))
             Search(stop, index, query, PhraseRanker(index, model, meaning));
     } catch (const std::exception& e) {
-        {
-            const std::lock_guard lock(handover_->mutex);
-            handover_->error = QString::fromLatin1(e.what());
-            handover_->finished = true;
-        }
+        handover_->Fail(QString::fromLatin1(e.what()));
         QMetaObject::invokeMethod(this, "Drain", Qt::QueuedConnection);
     }
 }
@@ -107,7 +120,7 @@ void PhraseSearch::Run(std::stop_token stop, const WordIndex& index, const Phras
 // search was stopped first.
 bool PhraseSearch::AwaitMeaning(std::stop_token stop, PhraseMeaning& meaning) {
     if (!neighbours_) return true;
-    std::unique_lock lock(handover_->mutex);
+    std::unique_lock lock(handover_->mutex_);
     handover_->typedWords = meaning.typedWords;
     QMetaObject::invokeMethod(this, "Drain", Qt::QueuedConnection);
     if (!handover_->answered.wait(lock, stop, [this] { return handover_->neighbours.has_value(); }))
@@ -159,29 +172,14 @@ void PhraseSearch::Search(std::stop_token stop, const WordIndex& index, const Ph
 }
 
 void PhraseSearch::HandOver(std::vector<FoundRow>& rows, quint64 total, bool ended) {
-    bool wake = false;
-    {
-        const std::lock_guard lock(handover_->mutex);
-        std::move(rows.begin(), rows.end(), std::back_inserter(handover_->rows));
-        handover_->total = total;
-        handover_->finished = ended;
-        wake = !std::exchange(handover_->woken, true) || ended;
-    }
-    rows.clear();
     // A call by name: Qt makes its event itself, so no object of ours crosses the threads. A call
     // that arrives after its search was stopped finds nothing, or the next search's rows.
-    if (wake) QMetaObject::invokeMethod(this, "Drain", Qt::QueuedConnection);
+    if (handover_->Give(rows, total, ended))
+        QMetaObject::invokeMethod(this, "Drain", Qt::QueuedConnection);
 }
 
 void PhraseSearch::HandOverBest(std::vector<FoundRow> best, quint64 total) {
-    {
-        const std::lock_guard lock(handover_->mutex);
-        handover_->rows.clear();
-        handover_->best = std::move(best);
-        handover_->bestKept = true;
-        handover_->total = total;
-        handover_->finished = true;
-    }
+    handover_->GiveBest(std::move(best), total);
     QMetaObject::invokeMethod(this, "Drain", Qt::QueuedConnection);
 }
 
@@ -189,13 +187,13 @@ void PhraseSearch::HandOverBest(std::vector<FoundRow> best, quint64 total) {
 void PhraseSearch::GiveNeighbours() {
     std::vector<std::string> typedWords;
     {
-        const std::lock_guard lock(handover_->mutex);
+        const std::lock_guard lock(handover_->mutex_);
         if (!handover_->typedWords || handover_->neighbours) return;
         typedWords = *handover_->typedWords;
     }
     std::vector<Neighbour> near = neighbours_(typedWords);
     {
-        const std::lock_guard lock(handover_->mutex);
+        const std::lock_guard lock(handover_->mutex_);
         handover_->neighbours = std::move(near);
     }
     handover_->answered.notify_all();
@@ -204,31 +202,16 @@ void PhraseSearch::GiveNeighbours() {
 void PhraseSearch::Drain() {
     if (!running_ || !handover_) return;  // stopped since: its rows are not wanted
     GiveNeighbours();
-    std::vector<FoundRow> rows;
-    quint64 total = 0;
-    bool finished = false;
     bool bestKept = false;
-    QString error;
-    {
-        const std::lock_guard lock(handover_->mutex);
-        rows.swap(handover_->rows);
-        if (std::exchange(handover_->bestKept, false)) {
-            best_ = std::move(handover_->best);
-            bestKept = true;
-        }
-        total = handover_->total;
-        finished = handover_->finished;
-        error = handover_->error;
-        handover_->woken = false;
-    }
-    if (!error.isEmpty()) {
+    const Handover::Taken taken = handover_->TakeWithBest(best_, bestKept);
+    if (!taken.error.isEmpty()) {
         running_ = false;
-        return Q_EMIT Failed(error);
+        return Q_EMIT Failed(taken.error);
     }
-    bestKept ? Q_EMIT BestKept(total) : Q_EMIT Found(rows, total);
-    if (!finished) return;
+    bestKept ? Q_EMIT BestKept(taken.total) : Q_EMIT Found(taken.rows, taken.total);
+    if (!taken.finished) return;
     running_ = false;
-    Q_EMIT Finished(total);
+    Q_EMIT Finished(taken.total);
 }
 
 }  // namespace quorvel
