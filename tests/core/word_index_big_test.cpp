@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "index_words.h"
 #include "query_rules.h"
 #include "small_dictionary.h"
 #include "word_index.h"
@@ -15,12 +16,7 @@
 namespace quorvel {
 namespace {
 
-std::vector<std::string> Words(const WordIndex& index) {
-    std::vector<std::string> words;
-    for (std::size_t rank = 0; rank < index.Count(); ++rank)
-        words.emplace_back(index.Word(rank));
-    return words;
-}
+using fakes::IndexWords;
 
 // Over 100,000 words the index is filled in two halves at once, and where each rank stands and the
 // levels are made by whichever of two threads asks first: every word is in its place all the same,
@@ -54,11 +50,11 @@ TEST(WordIndex, BigIndexHoldsEveryWordInItsPlace) {
     std::vector<std::string> seenByAnother;
     std::uint8_t levelByAnother = 0;
     std::jthread another([&] {
-        seenByAnother = Words(index);
+        seenByAnother = IndexWords(index);
         levelByAnother = index.Level(index.Count() / 2);
     });
     const std::uint8_t level = index.Level(index.Count() / 2);
-    EXPECT_EQ(Words(index), words);
+    EXPECT_EQ(IndexWords(index), words);
     another.join();
     EXPECT_EQ(seenByAnother, words);
     EXPECT_EQ(levelByAnother, level);

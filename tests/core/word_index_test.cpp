@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "index_words.h"
 #include "plain_word_list.h"
 #include "query_rules.h"
 #include "small_dictionary.h"
@@ -16,17 +17,12 @@
 namespace quorvel {
 namespace {
 
-std::vector<std::string> Words(const WordIndex& index) {
-    std::vector<std::string> words;
-    for (std::size_t rank = 0; rank < index.Count(); ++rank)
-        words.emplace_back(index.Word(rank));
-    return words;
-}
+using fakes::IndexWords;
 
 // \xC9TE and \xE9TE are equal in word order but not the same word; CAT is listed twice.
 TEST(WordIndex, KeepsEachDistinctWordOnceInWordOrder) {
     const WordIndex index(fakes::SmallDictionary("DOG\n\xC9TE\nCAT\n\xE9TE\nCAT\nETE\nA\n"));
-    EXPECT_EQ(Words(index),
+    EXPECT_EQ(IndexWords(index),
               (std::vector<std::string>{"A", "CAT", "DOG", "ETE", "\xC9TE", "\xE9TE"}));
     EXPECT_EQ(index.Rank("CAT"), 1u);
     EXPECT_EQ(index.Rank("\xE9TE"), 5u);
@@ -42,7 +38,7 @@ TEST(WordIndex, RepeatAmongEqualWords) {
     for (const char* item : {"\xC9TE", "\xE9TE", "\xC9TE", "ZOO", "ZOO", "APE"})
         reference::Add(list, item);
     const WordIndex unsorted(list);
-    EXPECT_EQ(Words(unsorted), (std::vector<std::string>{"APE", "\xC9TE", "\xE9TE", "ZOO"}));
+    EXPECT_EQ(IndexWords(unsorted), (std::vector<std::string>{"APE", "\xC9TE", "\xE9TE", "ZOO"}));
     list.SetSorted(true);
     const WordIndex sorted(list);
     ASSERT_EQ(sorted.Count(), 4u);
@@ -74,7 +70,7 @@ TEST(WordIndex, LongWords) {
 TEST(WordIndex, MovedIndexKeepsItsWords) {
     WordIndex first(fakes::SmallDictionary("CAT\nDOG\n"));
     const WordIndex moved(std::move(first));
-    EXPECT_EQ(Words(moved), (std::vector<std::string>{"CAT", "DOG"}));
+    EXPECT_EQ(IndexWords(moved), (std::vector<std::string>{"CAT", "DOG"}));
 }
 
 TEST(LetterSet, HoldsLettersRepeatsAndOtherLetters) {
@@ -122,7 +118,7 @@ TEST(WordIndexLevels, UpToALevelKeepsTheWordsOfItAndBelow) {
     const WordIndex index(
         fakes::SmallDictionary("THE\nAARDVARK\nAARDVARKS\nZYZZYVA\nTHE\nABACK\nEAT\nTEA\nETA\n"));
     const WordIndex upTo20 = index.UpToLevel(20);
-    EXPECT_EQ(Words(upTo20), (std::vector<std::string>{"AARDVARK", "EAT", "TEA", "THE"}));
+    EXPECT_EQ(IndexWords(upTo20), (std::vector<std::string>{"AARDVARK", "EAT", "TEA", "THE"}));
     EXPECT_EQ(upTo20.Level(0), 20);
     EXPECT_EQ(upTo20.Rank("TEA"), 2u);
     EXPECT_EQ(upTo20.Rank("ABACK"), std::nullopt);
