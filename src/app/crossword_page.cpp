@@ -42,15 +42,15 @@ void FixColumnFor(QTreeView* view, int column, const QString& widest = {}) {
 
 // What one device is on the page: what its row says when pointed at, and how it is found. The one
 // place where the page's devices are listed, in the order their groups show.
-struct CrosswordPage::DeviceSpec {
+struct CrosswordPage::DeviceEntry {
     Device device;
     const char* tip;
     std::vector<CrypticAnswer> (CrosswordPage::*find)(Device device, const ClueText& text,
                                                       const Light& light);
 };
 
-std::span<const CrosswordPage::DeviceSpec> CrosswordPage::DeviceSpecs() {
-    static const DeviceSpec kSpecs[] = {
+std::span<const CrosswordPage::DeviceEntry> CrosswordPage::DeviceEntries() {
+    static const DeviceEntry kEntries[] = {
         {Device::Anagram,
          "The letters of a run of the clue's words rearranged (with a light, the runs of as many "
          "letters as its squares), found beside the window as you type",
@@ -71,7 +71,7 @@ std::span<const CrosswordPage::DeviceSpec> CrosswordPage::DeviceSpecs() {
          "The words that sound like a word of the clue, by the CMU pronouncing dictionary",
          &CrosswordPage::FindSounds},
     };
-    return kSpecs;
+    return kEntries;
 }
 
 CrosswordPage::CrosswordPage(const Session& session, Dialogs& dialogs, Clipboard& clipboard,
@@ -83,8 +83,8 @@ CrosswordPage::CrosswordPage(const Session& session, Dialogs& dialogs, Clipboard
       modelReader_(models) {
     setObjectName(QStringLiteral("crosswordPage"));
     model_ = new CrosswordResultsModel(this);
-    for (const DeviceSpec& spec : DeviceSpecs())
-        model_->SetDeviceToolTip(spec.device, QLatin1String(spec.tip));
+    for (const DeviceEntry& entry : DeviceEntries())
+        model_->SetDeviceToolTip(entry.device, QLatin1String(entry.tip));
     auto* page = new QVBoxLayout(this);
     page->addWidget(MakeQueryPart());
     page->addWidget(MakeResultsPart(), 1);
@@ -249,8 +249,8 @@ void CrosswordPage::Search() {
     if (RankedByModel()) modelReader_.Read();
     const ClueText text(clue);
     std::vector<AnswerRow> rows;
-    for (const DeviceSpec& spec : DeviceSpecs()) {
-        for (const CrypticAnswer& answer : (this->*spec.find)(spec.device, text, light))
+    for (const DeviceEntry& entry : DeviceEntries()) {
+        for (const CrypticAnswer& answer : (this->*entry.find)(entry.device, text, light))
             rows.push_back(MakeAnswerRow(Index(), light, answer));
     }
     found_ = rows.size();

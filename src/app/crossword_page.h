@@ -50,8 +50,8 @@ class CrosswordPage : public QWidget {
     void showEvent(QShowEvent* event) override;
 
   private:
-    struct DeviceSpec;
-    static std::span<const DeviceSpec> DeviceSpecs();
+    struct DeviceEntry;
+    static std::span<const DeviceEntry> DeviceEntries();
     // The answer chosen in the results, by device and answer.
     struct Chosen {
         Device device;

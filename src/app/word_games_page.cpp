@@ -88,7 +88,7 @@ enum Shown : unsigned {
 
 // What one mode is: its button, what it shows, what it reads, what it finds and how the count
 // names it. The one place where a mode is defined.
-struct WordGamesPage::ModeSpec {
+struct WordGamesPage::ModeEntry {
     Mode mode;
     const char *name, *text, *accessible, *tip;  // its button
     unsigned shown;                              // Shown bits
@@ -137,8 +137,8 @@ FoundRow IndexRow(std::string_view shown, const WordIndex& index, std::uint32_t 
 
 }  // namespace
 
-const WordGamesPage::ModeSpec& WordGamesPage::SpecOf(Mode mode) {
-    static const ModeSpec kModes[] = {
+const WordGamesPage::ModeEntry& WordGamesPage::ModeOf(Mode mode) {
+    static const ModeEntry kModes[] = {
         {Mode::Words, "wordsMode", "&Words", "Find words",
          "The words your letters spell, blanks standing for any letter",
          kPool | kPattern | kMustContain | kLengths | kUseAll,
@@ -171,7 +171,7 @@ WordGamesPage::WordGamesPage(const Session& session, Dialogs& dialogs, Clipboard
       commonness_(models) {
     setObjectName(QStringLiteral("wordGamesPage"));
     for (const Mode mode : kModeOrder)
-        sorts_[static_cast<int>(mode)] = {SpecOf(mode).sortedBy, Qt::DescendingOrder};
+        sorts_[static_cast<int>(mode)] = {ModeOf(mode).sortedBy, Qt::DescendingOrder};
     model_ = new WordResultsModel(this);
     auto* page = new QVBoxLayout(this);
     auto* query = new QHBoxLayout;
@@ -230,7 +230,7 @@ QLayout* WordGamesPage::MakeModeButtons() {
     auto* modes = new QHBoxLayout;
     modeGroup_ = new QButtonGroup(this);
     for (const Mode mode : kModeOrder) {
-        const ModeSpec& b = SpecOf(mode);
+        const ModeEntry& b = ModeOf(mode);
         auto* button = Named(new QRadioButton(QLatin1String(b.text)), b.name, b.accessible, b.tip);
         modeGroup_->addButton(button, static_cast<int>(b.mode));
         modes->addWidget(button);
@@ -382,8 +382,8 @@ void WordGamesPage::Guarded(Handler&& handler) {
     RunGuarded(dialogs_, std::forward<Handler>(handler));
 }
 
-const WordGamesPage::ModeSpec& WordGamesPage::CurrentSpec() const {
-    return SpecOf(static_cast<Mode>(modeGroup_->checkedId()));
+const WordGamesPage::ModeEntry& WordGamesPage::CurrentMode() const {
+    return ModeOf(static_cast<Mode>(modeGroup_->checkedId()));
 }
 
 WordsKept WordGamesPage::Kept() const {
@@ -398,7 +398,7 @@ void WordGamesPage::showEvent(QShowEvent* event) {
 // --- The handlers -------------------------------------------------------------------------------
 
 void WordGamesPage::ShowConditions() {
-    const ModeSpec& mode = CurrentSpec();
+    const ModeEntry& mode = CurrentMode();
     const auto shows = [&mode](unsigned bit) { return (mode.shown & bit) != 0; };
     // Each mode keeps a pattern of its own: a malformed one in one mode is not the other's.
     patterns_[static_cast<int>(shownMode_)] = patternEdit_->text();
@@ -420,7 +420,7 @@ void WordGamesPage::ShowConditions() {
     rightForm_->setRowVisible(useAllBox_, shows(kUseAll));
 }
 
-void WordGamesPage::ShowColumns(const ModeSpec& mode) {
+void WordGamesPage::ShowColumns(const ModeEntry& mode) {
     model_->SetWordTitle(QLatin1String(mode.title));
     model_->SetColumns(mode.columns);
     FitColumns();
@@ -458,7 +458,7 @@ void WordGamesPage::AskForModel() {
 void WordGamesPage::Search() {
     phrases_.Stop();
     phrasesWithoutModel_ = false;
-    const ModeSpec& mode = CurrentSpec();
+    const ModeEntry& mode = CurrentMode();
     const std::string input = ToLatin1((mode.readsPattern ? patternEdit_ : poolEdit_)->text());
     if (!mode.hasInput(input)) {
         ShowRows({});
@@ -589,7 +589,7 @@ void WordGamesPage::ShowPatternError(const PatternError& error) {
 }
 
 void WordGamesPage::ShowCount() {
-    countLabel_->setText(FoundCount(model_->Found(), model_->Rows().size(), CurrentSpec().noun));
+    countLabel_->setText(FoundCount(model_->Found(), model_->Rows().size(), CurrentMode().noun));
 }
 
 void WordGamesPage::ShowDefinition(const QModelIndex& row) {

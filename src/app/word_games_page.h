@@ -70,8 +70,8 @@ class WordGamesPage : public QWidget {
     void showEvent(QShowEvent* event) override;
 
   private:
-    struct ModeSpec;
-    static const ModeSpec& SpecOf(Mode mode);
+    struct ModeEntry;
+    static const ModeEntry& ModeOf(Mode mode);
     // A mode's order of its rows: by which key, which way.
     struct SortChoice {
         RowKey key;
@@ -89,7 +89,7 @@ class WordGamesPage : public QWidget {
 
     template <typename Handler>
     void Guarded(Handler&& handler);
-    const ModeSpec& CurrentSpec() const;
+    const ModeEntry& CurrentMode() const;
     WordsKept Kept() const;
     const WordIndex& Index() { return words_.Index(Kept()); }
     LengthRange Lengths() const;
@@ -102,7 +102,7 @@ class WordGamesPage : public QWidget {
 
     // The handlers.
     void ShowConditions();
-    void ShowColumns(const ModeSpec& mode);
+    void ShowColumns(const ModeEntry& mode);
     void Search();
     // Each mode's search of `input` (its letters, or its pattern): the rows found, or none when
     // it goes on apart (phrases).
