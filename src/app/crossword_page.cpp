@@ -8,10 +8,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTreeView>
 #include <QVBoxLayout>
-#include <stdexcept>
 #include <utility>
 
 #include "answer_order.h"
@@ -319,24 +317,23 @@ void CrosswordPage::AnagramsFinished(quint64 total) {
     ShowCount();
 }
 
+float CrosswordPage::CommonnessOf(const AnswerRow& row, const LanguageModel& model) const {
+    return static_cast<float>(
+        AnswerOccurrencesPerMillion(Index(), model, row.ranks).value_or(kNoCommonness));
+}
+
 void CrosswordPage::FillCommonness(std::vector<AnswerRow>& rows) {
     const LanguageModel* model = modelReader_.Model();
     if (model == nullptr || !RankedByModel()) return;
-    for (AnswerRow& row : rows) {
-        row.common = static_cast<float>(
-            AnswerOccurrencesPerMillion(Index(), *model, row.ranks).value_or(kNoCommonness));
-    }
+    for (AnswerRow& row : rows)
+        row.common = CommonnessOf(row, *model);
 }
 
 void CrosswordPage::ModelRead() {
     modelNote_.clear();
     if (const LanguageModel* model = modelReader_.Model()) {
-        if (RankedByModel()) {
-            model_->SetCommonness([&](const AnswerRow& row) {
-                return static_cast<float>(AnswerOccurrencesPerMillion(Index(), *model, row.ranks)
-                                              .value_or(kNoCommonness));
-            });
-        }
+        if (RankedByModel())
+            model_->SetCommonness([&](const AnswerRow& row) { return CommonnessOf(row, *model); });
     } else {
         modelNote_ = QStringLiteral("Common: ") + modelReader_.Why();
     }
@@ -398,15 +395,8 @@ void CrosswordPage::CopyRows() {
 }
 
 void CrosswordPage::SaveRows() {
-    const QString file =
-        dialogs_.AskFileToSave(QStringLiteral("Save the answers"), QStringLiteral("answers.txt"));
-    if (file.isEmpty()) return;
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Text) ||
-        out.write(FromLatin1(model_->Text()).toUtf8()) < 0 || !out.commit()) {
-        throw std::runtime_error(ToLatin1(QStringLiteral("Cannot save ") + file +
-                                          QStringLiteral(": ") + out.errorString()));
-    }
+    SaveText(dialogs_, QStringLiteral("Save the answers"), QStringLiteral("answers.txt"),
+             model_->Text());
 }
 
 // --- The word list ------------------------------------------------------------------------------

@@ -82,6 +82,8 @@ class CrosswordPage : public QWidget {
     void ShowRows(std::vector<AnswerRow> rows);
     void AnagramsFound(const std::vector<AnswerRow>& rows, quint64 total);
     void AnagramsFinished(quint64 total);
+    // How common `row`'s rarest word is, by `model`.
+    float CommonnessOf(const AnswerRow& row, const LanguageModel& model) const;
     void FillCommonness(std::vector<AnswerRow>& rows);
     void ModelRead();
     void ShowGroupsOpen(int first, int last);

@@ -6,10 +6,15 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QSaveFile>
 #include <QSplitter>
 #include <QStyle>
 #include <algorithm>
+#include <stdexcept>
 #include <utility>
+
+#include "dialogs.h"
+#include "latin1_text.h"
 
 namespace quorvel {
 namespace {
@@ -79,6 +84,18 @@ void FixColumn(QHeaderView* header, int column, int widestCell) {
     header->setSectionResizeMode(column, QHeaderView::Fixed);
     header->resizeSection(
         column, std::max(header->fontMetrics().horizontalAdvance(title), widestCell) + margins);
+}
+
+void SaveText(Dialogs& dialogs, const QString& caption, const QString& suggested,
+              const std::string& latin1Text) {
+    const QString file = dialogs.AskFileToSave(caption, suggested);
+    if (file.isEmpty()) return;
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Text) ||
+        out.write(FromLatin1(latin1Text).toUtf8()) < 0 || !out.commit()) {
+        throw std::runtime_error(ToLatin1(QStringLiteral("Cannot save ") + file +
+                                          QStringLiteral(": ") + out.errorString()));
+    }
 }
 
 }  // namespace quorvel

@@ -7,6 +7,7 @@
 #include <QLatin1String>
 #include <QString>
 #include <functional>
+#include <string>
 
 class QAbstractItemView;
 class QHeaderView;
@@ -14,6 +15,8 @@ class QLabel;
 class QWidget;
 
 namespace quorvel {
+
+class Dialogs;
 
 // `widget` with its object name (for tests and style sheets), its name for screen readers and its
 // tool tip.
@@ -44,6 +47,12 @@ void AddCopyAndSelectAll(QAbstractItemView* view, std::function<void()> copy);
 // Column `column` of `header` fixed at the width of its title and the sort mark, or of
 // `widestCell` pixels, whichever is wider.
 void FixColumn(QHeaderView* header, int column, int widestCell = 0);
+
+// Asks where to save (`caption`, `suggested` file name) and writes `latin1Text` there as UTF-8,
+// whole or not at all; nothing when no file is chosen. Throws std::runtime_error, saying the file
+// and why, when it cannot be written.
+void SaveText(Dialogs& dialogs, const QString& caption, const QString& suggested,
+              const std::string& latin1Text);
 
 // The searches of a page stopped while the dictionary is replaced, for a scope, and resumed after
 // it; a page not made yet has none.

@@ -11,14 +11,12 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <span>
-#include <stdexcept>
 #include <utility>
 
 #include "clipboard.h"
@@ -605,15 +603,8 @@ void WordGamesPage::CopyRows() {
 }
 
 void WordGamesPage::SaveRows() {
-    const QString file =
-        dialogs_.AskFileToSave(QStringLiteral("Save the results"), QStringLiteral("words.txt"));
-    if (file.isEmpty()) return;
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Text) ||
-        out.write(FromLatin1(model_->Text()).toUtf8()) < 0 || !out.commit()) {
-        throw std::runtime_error(ToLatin1(QStringLiteral("Cannot save ") + file +
-                                          QStringLiteral(": ") + out.errorString()));
-    }
+    SaveText(dialogs_, QStringLiteral("Save the results"), QStringLiteral("words.txt"),
+             model_->Text());
 }
 
 // --- The word list ------------------------------------------------------------------------------
