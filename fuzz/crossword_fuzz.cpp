@@ -24,16 +24,6 @@ constexpr std::string_view kLightAlphabet = "?AB[^]@# -,()12a*";
 constexpr std::string_view kWordAlphabet = "ABC";
 constexpr std::string_view kTextAlphabet = "ABC ,'-a";
 
-std::string Text(FuzzedDataProvider& in, bool anyBytes, std::string_view alphabet,
-                 std::size_t longest) {
-    std::string text = in.ConsumeRandomLengthString(longest);
-    if (!anyBytes) {
-        for (char& c : text)
-            c = alphabet[static_cast<unsigned char>(c) % alphabet.size()];
-    }
-    return AsItem(text);
-}
-
 void Report(const std::optional<std::string>& difference, const char* what) {
     if (difference) std::fprintf(stderr, "%s\n", difference->c_str());
     Check(!difference, what);

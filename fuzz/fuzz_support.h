@@ -2,9 +2,12 @@
 // input that broke it, and the list functions and plain line splitter of tests/support.
 #pragma once
 
+#include <fuzzer/FuzzedDataProvider.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "list_items.h"
 #include "plain_lines.h"
@@ -28,6 +31,17 @@ inline std::string AsItem(std::string text) {
         if (c == '\r' || c == '\n' || c == '\0') c = static_cast<char>(c + 128);
     }
     return text;
+}
+
+// A text of at most `longest` bytes as a list's item: any bytes, or only `alphabet`'s.
+inline std::string Text(FuzzedDataProvider& in, bool anyBytes, std::string_view alphabet,
+                        std::size_t longest) {
+    std::string text = in.ConsumeRandomLengthString(longest);
+    if (!anyBytes) {
+        for (char& c : text)
+            c = alphabet[static_cast<unsigned char>(c) % alphabet.size()];
+    }
+    return AsItem(text);
 }
 
 }  // namespace quorvel::fuzz

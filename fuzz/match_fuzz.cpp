@@ -139,16 +139,6 @@ std::string WordFor(std::string_view typed, FuzzedDataProvider& in) {
     return AsItem(word);
 }
 
-std::string Text(FuzzedDataProvider& in, bool anyBytes, std::string_view alphabet,
-                 std::size_t longest) {
-    std::string text = in.ConsumeRandomLengthString(longest);
-    if (!anyBytes) {
-        for (char& c : text)
-            c = alphabet[static_cast<unsigned char>(c) % alphabet.size()];
-    }
-    return AsItem(text);
-}
-
 void CheckMalformed(std::string_view pattern, std::size_t errorAt) {
     try {
         CrosswordPattern::Compile(pattern);

@@ -2,13 +2,13 @@
 #include "plain_crossword.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <functional>
 #include <set>
 #include <span>
 
 #include "light_anagrams.h"
 #include "plain_word_games.h"
+#include "printable.h"
 #include "query_rules.h"
 #include "word_order.h"
 
@@ -401,28 +401,13 @@ void PlainFodder(Search& search, const PlainText& text) {
 
 // --- Telling differences -----------------------------------------------------------------------
 
-std::string Shown(std::string_view text) {
-    std::string out = "\"";
-    for (const char c : text) {
-        const auto u = static_cast<unsigned char>(c);
-        if (u >= 0x20 && u < 0x7F && c != '\\') {
-            out += c;
-        } else {
-            char hex[8];
-            std::snprintf(hex, sizeof hex, "\\x%02X", u);
-            out += hex;
-        }
-    }
-    return out + "\"";
-}
-
 std::string Listed(const std::vector<PlainAnswer>& answers) {
     std::string out;
     for (const PlainAnswer& a : answers) {
         out += "\n  ";
         for (const std::string& w : a.words)
-            out += Shown(w) + " ";
-        out += "from " + Shown(a.source);
+            out += support::Printable(w) + " ";
+        out += "from " + support::Printable(a.source);
     }
     return out;
 }
@@ -535,18 +520,19 @@ std::optional<std::string> LightDifference(std::string_view typed, const Words& 
     }
     if (!plain || !light) {
         if (plain.has_value() == light.has_value()) return std::nullopt;
-        return "light " + Shown(typed) +
+        return "light " + support::Printable(typed) +
                (light ? " is read, but plainly malformed" : " is refused");
     }
     const std::span<const Light::Slot> slots = light->Slots();
-    std::string shape = "light " + Shown(typed) + " reads as " + light->Enumeration();
+    std::string shape = "light " + support::Printable(typed) + " reads as " + light->Enumeration();
     if (slots.size() != plain->slots.size()) return shape + ": another number of slots";
     for (std::size_t k = 0; k < slots.size(); ++k) {
         if (slots[k].length != plain->slots[k].size() || slots[k].separator != plain->separators[k])
             return shape + ": slot " + std::to_string(k) + " differs";
         for (const std::string& word : words) {
             if (light->Fills(k, word) != PlainFills(*plain, k, word))
-                return shape + ": slot " + std::to_string(k) + " and word " + Shown(word);
+                return shape + ": slot " + std::to_string(k) + " and word " +
+                       support::Printable(word);
         }
     }
     return std::nullopt;
@@ -573,8 +559,8 @@ std::optional<std::string> LightAnagramsDifference(const WordIndex& index,
         got.push_back({w, ""});
     for (const Words& w : expected)
         wanted.push_back({w, ""});
-    return "anagrams of " + Shown(letters) + " into " + Shown(typedLight) + ": found" +
-           Listed(got) + "\nexpected" + Listed(wanted);
+    return "anagrams of " + support::Printable(letters) + " into " +
+           support::Printable(typedLight) + ": found" + Listed(got) + "\nexpected" + Listed(wanted);
 }
 
 std::optional<std::string> DeviceDifference(const WordIndex& index, const WordList& dictionary,
@@ -597,8 +583,9 @@ std::optional<std::string> DeviceDifference(const WordIndex& index, const WordLi
     const std::vector<PlainAnswer> got = EngineAnswers(index, std::move(found));
     const std::vector<PlainAnswer> expected = PlainDevice(dictionary, device, text, plainLight);
     if (got == expected) return std::nullopt;
-    return std::string(DeviceName(device)) + " in " + Shown(text) + " into " + Shown(typedLight) +
-           ": found" + Listed(got) + "\nexpected" + Listed(expected);
+    return std::string(DeviceName(device)) + " in " + support::Printable(text) + " into " +
+           support::Printable(typedLight) + ": found" + Listed(got) + "\nexpected" +
+           Listed(expected);
 }
 
 }  // namespace quorvel::reference

@@ -2,36 +2,20 @@
 #include "plain_word_games.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <span>
 
 #include "match.h"
+#include "printable.h"
 #include "word_order.h"
 
 namespace quorvel::reference {
 namespace {
 
-// A text with its bytes outside printable ASCII as \xNN, for messages.
-std::string Shown(std::string_view text) {
-    std::string out;
-    for (const char c : text) {
-        const auto u = static_cast<unsigned char>(c);
-        if (u >= 0x20 && u < 0x7F && c != '\\') {
-            out += c;
-        } else {
-            char hex[8];
-            std::snprintf(hex, sizeof hex, "\\x%02X", u);
-            out += hex;
-        }
-    }
-    return "\"" + out + "\"";
-}
-
 std::string Joined(const std::vector<std::string>& words) {
     std::string out = "[";
     for (const std::string& w : words) {
         if (out.size() > 1) out += ' ';
-        out += Shown(w);
+        out += support::Printable(w);
     }
     return out + "]";
 }
@@ -305,7 +289,7 @@ std::optional<std::string> RefusedPattern(const WordIndex& index, const SpellQue
         ++refused;
     }
     if (refused == 2) return std::nullopt;
-    return "the malformed pattern " + Shown(*query.pattern) + " is taken";
+    return "the malformed pattern " + support::Printable(*query.pattern) + " is taken";
 }
 
 }  // namespace
@@ -318,17 +302,18 @@ std::optional<std::string> SpellDifference(const WordIndex& index, const WordLis
         fast.push_back({std::string(found.word), std::string(found.shown)});
     });
     const std::vector<PlainSpelled> plain = PlainSpell(dictionary, query);
-    std::string what = "pool " + Shown(query.pool) + (query.blanks ? " blanks" : "") +
-                       (query.all ? " all" : "") + " contains " + Shown(query.contains) + " min " +
-                       std::to_string(query.lengths.min) + " max " +
-                       std::to_string(query.lengths.max) +
-                       (query.pattern ? " pattern " + Shown(*query.pattern) : "") + ": ";
+    std::string what =
+        "pool " + support::Printable(query.pool) + (query.blanks ? " blanks" : "") +
+        (query.all ? " all" : "") + " contains " + support::Printable(query.contains) + " min " +
+        std::to_string(query.lengths.min) + " max " + std::to_string(query.lengths.max) +
+        (query.pattern ? " pattern " + support::Printable(*query.pattern) : "") + ": ";
     if (given != fast.size()) return what + "the count returned is not the words given";
     if (CountSpelled(index, query) != plain.size()) return what + "CountSpelled differs";
     for (std::size_t i = 0; i < std::max(fast.size(), plain.size()); ++i) {
         if (i < fast.size() && i < plain.size() && fast[i] == plain[i]) continue;
         const auto side = [i](const std::vector<PlainSpelled>& list) {
-            return i < list.size() ? Shown(list[i].word) + " as " + Shown(list[i].shown)
+            return i < list.size() ? support::Printable(list[i].word) + " as " +
+                                         support::Printable(list[i].shown)
                                    : std::string("nothing");
         };
         return what + "word " + std::to_string(i) + " is " + side(fast) + ", plainly " +
@@ -388,9 +373,10 @@ std::optional<std::string> SetDifference(Anagrams fast, const Anagrams& plain) {
 
 std::optional<std::string> PhraseDifference(const WordIndex& index, const WordList& dictionary,
                                             const PhraseQuery& query) {
-    const std::string what =
-        "phrase " + Shown(query.letters) + " words " + std::to_string(query.maxWords) + " min " +
-        std::to_string(query.minLength) + " contains " + Shown(query.contains) + ": ";
+    const std::string what = "phrase " + support::Printable(query.letters) + " words " +
+                             std::to_string(query.maxWords) + " min " +
+                             std::to_string(query.minLength) + " contains " +
+                             support::Printable(query.contains) + ": ";
     PhraseQuery unlimited = query;
     unlimited.limit.reset();
     const FastAnagrams all = RunPhrase(index, unlimited);
@@ -418,8 +404,9 @@ std::optional<std::string> HooksDifference(const WordIndex& index, const WordLis
     const Hooks fast = FindHooks(index, word);
     const Hooks plain = PlainHooks(dictionary, word);
     if (fast.before == plain.before && fast.after == plain.after) return std::nullopt;
-    return "hooks of " + Shown(word) + ": " + Shown(fast.before) + " " + Shown(fast.after) +
-           ", plainly " + Shown(plain.before) + " " + Shown(plain.after);
+    return "hooks of " + support::Printable(word) + ": " + support::Printable(fast.before) + " " +
+           support::Printable(fast.after) + ", plainly " + support::Printable(plain.before) + " " +
+           support::Printable(plain.after);
 }
 
 }  // namespace quorvel::reference
