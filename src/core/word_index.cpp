@@ -126,27 +126,28 @@ class WordsWalk {
     std::span<const std::uint32_t> copies_;
 };
 
-// Copies `word` to `to`; a word of 4 to 16 characters, as most are, in two overlapping moves
-// without a call.
+// Copies the `n` characters at `from` (sizeof(Block) to twice that many) to `to` in two
+// overlapping moves of a Block each, head and tail, without a call.
+template <typename Block>
+void CopyHeadAndTail(const char* from, std::size_t n, char* to) {
+    constexpr std::size_t kSize = sizeof(Block);
+    Block head = 0;
+    Block tail = 0;
+    std::memcpy(&head, from, kSize);
+    std::memcpy(&tail, from + n - kSize, kSize);
+    std::memcpy(to, &head, kSize);
+    std::memcpy(to + n - kSize, &tail, kSize);
+}
+
+// Copies `word` to `to`; a word of 4 to 16 characters, as most are, without a call.
 void CopyWord(std::string_view word, char* to) {
     const std::size_t n = word.size();
-    const char* from = word.data();
     if (n >= 8 && n <= 16) {
-        std::uint64_t head = 0;
-        std::uint64_t tail = 0;
-        std::memcpy(&head, from, 8);
-        std::memcpy(&tail, from + n - 8, 8);
-        std::memcpy(to, &head, 8);
-        std::memcpy(to + n - 8, &tail, 8);
+        CopyHeadAndTail<std::uint64_t>(word.data(), n, to);
     } else if (n >= 4 && n < 8) {
-        std::uint32_t head = 0;
-        std::uint32_t tail = 0;
-        std::memcpy(&head, from, 4);
-        std::memcpy(&tail, from + n - 4, 4);
-        std::memcpy(to, &head, 4);
-        std::memcpy(to + n - 4, &tail, 4);
+        CopyHeadAndTail<std::uint32_t>(word.data(), n, to);
     } else if (n != 0) {  // an empty word's view may hold no pointer at all
-        std::memcpy(to, from, n);
+        std::memcpy(to, word.data(), n);
     }
 }
 
