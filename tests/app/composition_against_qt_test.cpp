@@ -97,9 +97,11 @@ bool AgreesWithQt(const std::u32string& codes) {
 // The number of `texts` that Qt composes otherwise, each reported. They are composed in batches
 // joined by blanks, since a call of Qt's per short text is slow: nothing before a blank composes
 // with anything after it, so a batch composes as its texts do apart. Where a batch disagrees, its
-// texts are tried one by one to name them.
+// texts are tried one by one to name them. A batch is short, since Qt moves the rest of its text
+// at every character it composes: batches of 1,000 texts took 31 s under AddressSanitizer (whose
+// memmove is slow), batches of 50 take 14 s.
 int Disagreements(const std::vector<std::u32string>& texts) {
-    constexpr std::size_t kBatch = 1000;
+    constexpr std::size_t kBatch = 50;
     int failures = 0;
     for (std::size_t start = 0; start < texts.size() && failures < 10; start += kBatch) {
         const std::size_t stop = std::min(texts.size(), start + kBatch);
