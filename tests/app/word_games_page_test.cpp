@@ -536,7 +536,7 @@ TEST_F(WordGames, PhrasesComeBestFirstEachInItsWordsNaturalOrder) {
         << Rows().join(QLatin1Char('|')).toStdString();
     ASSERT_TRUE(WaitForSearchEnd());
     EXPECT_EQ(Model()->headerData(kCommon, Qt::Horizontal).toString(), QStringLiteral("Rating"));
-    EXPECT_EQ(Column(kCommon), QStringLiteral("3.45 -16.75 -17.95"));
+    EXPECT_EQ(Column(kCommon), QStringLiteral("4.20 -15.10 -16.06"));
     EXPECT_EQ(Text("countLabel"), QStringLiteral("3 phrases"));
 
     const QStringList worst = {best[2], best[1], best[0]};
