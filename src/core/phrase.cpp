@@ -463,11 +463,23 @@ class Search {
     }
 
     // Goes on with the groups of `list` that fit `left`, unless the words left cannot hold so many
-    // letters.
+    // letters. With two words left, the next word is one of those whose first letter is the first
+    // left (the last is looked up), so only they are narrowed: they stand together in `list`.
     bool Narrow(const Packed& left, std::uint32_t letterCount, std::size_t depth,
                 std::span<const std::uint32_t> list) {
         std::vector<std::uint32_t>& narrowed = lists_[depth];
         narrowed.clear();
+        if (maxWords_ - depth == 2) {
+            const std::uint32_t first = FirstSlot(left);
+            const auto byLowest = [this](std::uint32_t g, std::uint32_t slot) {
+                return groups_.lowest[g] < slot;
+            };
+            for (auto g = std::lower_bound(list.begin(), list.end(), first, byLowest);
+                 g != list.end() && groups_.lowest[*g] == first; ++g) {
+                if (Fits(left, take_[*g])) narrowed.push_back(*g);
+            }
+            return Step(left, letterCount, depth, narrowed);
+        }
         std::uint32_t longest = 0;
         for (const std::uint32_t g : list) {
             if (!Fits(left, take_[g])) continue;
