@@ -391,6 +391,13 @@ class Search {
             lost |= ~(left[i] - take[i]) & guards_[i];
         return lost == 0;
     }
+    // Lane by lane: std::array's == calls memcmp, a tenth of the search's time.
+    static bool Same(const Packed& a, const Packed& b) {
+        std::uint64_t differ = 0;
+        for (std::size_t i = 0; i < W; ++i)
+            differ |= a[i] ^ b[i];
+        return differ == 0;
+    }
     static Packed Minus(Packed left, const Packed& take) {
         for (std::size_t i = 0; i < W; ++i)
             left[i] -= take[i];
@@ -424,7 +431,7 @@ class Search {
     // The group whose letters are exactly `left`, or kNone.
     std::uint32_t Find(const Packed& left) const {
         for (std::size_t at = Hash(left);; at = (at + 1) & (table_.size() - 1)) {
-            if (table_[at] == kNone || exact_[table_[at]] == left) return table_[at];
+            if (table_[at] == kNone || Same(exact_[table_[at]], left)) return table_[at];
         }
     }
 

@@ -191,29 +191,28 @@ PhraseRanker::PhraseRanker(const WordIndex& index, const LanguageModel* model,
 }
 
 float* PairScores::Find(std::uint64_t key, bool& fresh) {
-    if (2 * (used_ + 1) > keys_.size()) Grow();
-    const std::size_t mask = keys_.size() - 1;
-    std::size_t slot = ((key * 0x9E3779B97F4A7C15u) >> 32) & mask;
-    while (keys_[slot] != key && keys_[slot] != kEmpty)
-        slot = (slot + 1) & mask;
-    fresh = keys_[slot] == kEmpty;
+    if (2 * (used_ + 1) > slots_.size()) Grow();
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t at = ((key * 0x9E3779B97F4A7C15u) >> 32) & mask;
+    while (slots_[at].key != key && slots_[at].key != kEmpty)
+        at = (at + 1) & mask;
+    Slot& slot = slots_[at];
+    fresh = slot.key == kEmpty;
     if (fresh) {
-        keys_[slot] = key;
+        slot.key = key;
         ++used_;
     }
-    return &scores_[slot];
+    return &slot.score;
 }
 
 void PairScores::Grow() {
-    std::vector<std::uint64_t> keys = std::move(keys_);
-    std::vector<float> scores = std::move(scores_);
-    keys_.assign(std::max<std::size_t>(keys.size() * 2, 1024), kEmpty);
-    scores_.assign(keys_.size(), 0);
+    std::vector<Slot> old = std::move(slots_);
+    slots_.assign(std::max<std::size_t>(old.size() * 2, 1024), Slot{});
     used_ = 0;
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        if (keys[i] == kEmpty) continue;
+    for (const Slot& slot : old) {
+        if (slot.key == kEmpty) continue;
         bool fresh = false;
-        *Find(keys[i], fresh) = scores[i];
+        *Find(slot.key, fresh) = slot.score;
     }
 }
 
@@ -374,7 +373,9 @@ bool PhraseRanker::TypedAgain(std::span<const std::uint32_t> words) {
     std::string_view letters = typedLetters_;
     while (!left.empty()) {
         const auto fits = std::find_if(left.begin(), left.end(), [&](std::string_view word) {
-            return letters.starts_with(word);
+            // The first letters told apart before a call to compare the rest: most differ.
+            return word.empty() || (!letters.empty() && word.front() == letters.front() &&
+                                    letters.starts_with(word));
         });
         if (fits == left.end()) return false;
         letters.remove_prefix(fits->size());
@@ -415,18 +416,24 @@ void SortBestFirst(std::vector<RankedPhrase>& phrases) {
 }
 
 void BestPhrases::Add(RankedPhrase phrase) {
-    if (!keep_ || kept_.size() < *keep_) {
-        kept_.push_back(std::move(phrase));
-        if (keep_) std::push_heap(kept_.begin(), kept_.end(), BetterPhrase);
-    } else if (!kept_.empty() && BetterPhrase(phrase, kept_.front())) {
-        std::pop_heap(kept_.begin(), kept_.end(), BetterPhrase);
-        kept_.back() = std::move(phrase);
-        std::push_heap(kept_.begin(), kept_.end(), BetterPhrase);
-    }
+    if (!keep_) return kept_.push_back(std::move(phrase));
+    if (*keep_ == 0 || (barred_ && !BetterPhrase(phrase, kept_[*keep_ - 1]))) return;
+    kept_.push_back(std::move(phrase));
+    if (kept_.size() > *keep_ && kept_.size() - *keep_ > *keep_ / 2) KeepTheBest();
+}
+
+void BestPhrases::KeepTheBest() {
+    if (kept_.size() <= *keep_) return;
+    const auto worst = kept_.begin() + static_cast<std::ptrdiff_t>(*keep_ - 1);
+    std::nth_element(kept_.begin(), worst, kept_.end(), BetterPhrase);
+    kept_.erase(worst + 1, kept_.end());
+    barred_ = true;
 }
 
 std::vector<RankedPhrase> BestPhrases::Take() {
-    keep_ ? std::sort_heap(kept_.begin(), kept_.end(), BetterPhrase) : SortBestFirst(kept_);
+    if (keep_) KeepTheBest();
+    SortBestFirst(kept_);
+    barred_ = false;
     return std::move(kept_);
 }
 

@@ -68,10 +68,14 @@ class PairScores {
 
   private:
     static constexpr std::uint64_t kEmpty = ~std::uint64_t{0};
+    // A key beside its score, so that a look-up touches one line of the cache, not two.
+    struct Slot {
+        std::uint64_t key = kEmpty;
+        float score = 0;
+    };
     void Grow();
 
-    std::vector<std::uint64_t> keys_;
-    std::vector<float> scores_;
+    std::vector<Slot> slots_;
     std::size_t used_ = 0;
 };
 
@@ -133,8 +137,10 @@ bool BetterPhrase(const RankedPhrase& a, const RankedPhrase& b);
 // Best first, as BetterPhrase orders them.
 void SortBestFirst(std::vector<RankedPhrase>& phrases);
 
-// The best anagrams of a search as they come: all of them, or only the best `keep` (in a heap whose
-// top is the worst kept), so that asking for a few of millions keeps a few.
+// The best anagrams of a search as they come: all of them, or only the best `keep`, so that asking
+// for a few of millions keeps a few. Those kept gather up to half as many again, then the best
+// `keep` of them are chosen (std::nth_element) and the worst of these bars every later one not
+// better: a few comparisons an anagram, where a heap took some forty for each that came in.
 class BestPhrases {
   public:
     explicit BestPhrases(std::optional<std::uint64_t> keep) : keep_(keep) {}
@@ -144,8 +150,11 @@ class BestPhrases {
     std::vector<RankedPhrase> Take();
 
   private:
+    void KeepTheBest();
+
     std::optional<std::uint64_t> keep_;
     std::vector<RankedPhrase> kept_;
+    bool barred_ = false;  // kept_[*keep_ - 1] is the worst of the best chosen last
 };
 
 }  // namespace quorvel

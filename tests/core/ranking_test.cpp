@@ -154,6 +154,28 @@ TEST(BestPhrases, KeepTheBestAskedForBestFirst) {
     }
 }
 
+TEST(BestPhrases, KeepTheSameAsSortingAllThroughManyChoices) {
+    // Scores with many ties, so that the words decide among equals; a few kept of many come
+    // through several choices of the best.
+    std::vector<RankedPhrase> all;
+    for (std::uint32_t i = 0; i < 2'000; ++i)
+        all.push_back({.words = {(i * 7919) % 2'000, i % 3}, .score = -double((i * 31) % 17)});
+    for (const std::uint64_t keep : {1, 7, 100, 1'999, 2'000}) {
+        BestPhrases kept(keep);
+        for (const RankedPhrase& phrase : all)
+            kept.Add(phrase);
+        std::vector<RankedPhrase> sorted = all;
+        SortBestFirst(sorted);
+        sorted.resize(keep);
+        const std::vector<RankedPhrase> best = kept.Take();
+        ASSERT_EQ(best.size(), sorted.size()) << "keeping " << keep;
+        for (std::size_t i = 0; i < best.size(); ++i) {
+            EXPECT_EQ(best[i].words, sorted[i].words) << "keeping " << keep << ", place " << i;
+            EXPECT_EQ(best[i].score, sorted[i].score);
+        }
+    }
+}
+
 struct CutCase {
     std::string name;
     std::string typed;
