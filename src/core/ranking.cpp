@@ -193,7 +193,7 @@ PhraseRanker::PhraseRanker(const WordIndex& index, const LanguageModel* model,
 float* PairScores::Find(std::uint64_t key, bool& fresh) {
     if (2 * (used_ + 1) > slots_.size()) Grow();
     const std::size_t mask = slots_.size() - 1;
-    std::size_t at = ((key * 0x9E3779B97F4A7C15u) >> 32) & mask;
+    std::size_t at = Home(key) & mask;
     while (slots_[at].key != key && slots_[at].key != kEmpty)
         at = (at + 1) & mask;
     Slot& slot = slots_[at];
@@ -244,10 +244,8 @@ const PhraseRanker::Facts& PhraseRanker::FactsOf(std::uint32_t rank) {
 // log10 of the probability of `word` after `previous` (kNoWord: after a word the model lacks).
 double PhraseRanker::Follows(ModelWord previous, const Facts& word) {
     if (word.word == kNoWord || previous == kNoWord) return word.unigram;
-    const std::uint64_t key = (std::uint64_t{static_cast<std::uint32_t>(previous)} << 32) |
-                              static_cast<std::uint32_t>(word.word);
     bool fresh = false;
-    float* score = pairs_.Find(key, fresh);
+    float* score = pairs_.Find(PairKey(previous, word.word), fresh);
     if (fresh) *score = static_cast<float>(model_->Log10Probability(word.word, previous, kNoWord));
     return *score;
 }
@@ -287,6 +285,10 @@ void PhraseRanker::LookUpPairs() {
     const std::vector<Facts>& facts = wordFacts_;
     const std::size_t n = facts.size();
     pair_.resize(n * n + 2 * n);
+    for (std::size_t i = 0; i < n; ++i) {
+        for (std::size_t j = 0; j < n; ++j)
+            if (i != j) pairs_.Prefetch(PairKey(facts[i].word, facts[j].word));
+    }
     for (std::size_t i = 0; i < n; ++i) {
         pair_[n * n + i] = facts[i].first;
         pair_[n * n + n + i] = facts[i].last;

@@ -65,6 +65,11 @@ class PairScores {
     // Where the score of `key` (any but ~0) is kept; `fresh` says it was not there before, and is
     // for the caller to fill in. Valid until the next call.
     float* Find(std::uint64_t key, bool& fresh);
+    // Asks the cache for the line where `key` is looked for first, so that the look-ups of one
+    // anagram's pairs wait for memory together, not one after another.
+    void Prefetch(std::uint64_t key) const {
+        if (!slots_.empty()) __builtin_prefetch(&slots_[Home(key) & (slots_.size() - 1)]);
+    }
 
   private:
     static constexpr std::uint64_t kEmpty = ~std::uint64_t{0};
@@ -73,6 +78,7 @@ class PairScores {
         std::uint64_t key = kEmpty;
         float score = 0;
     };
+    static std::size_t Home(std::uint64_t key) { return (key * 0x9E3779B97F4A7C15u) >> 32; }
     void Grow();
 
     std::vector<Slot> slots_;
@@ -103,6 +109,10 @@ class PhraseRanker {
 
     const Facts& FactsOf(std::uint32_t rank);
     double Follows(ModelWord previous, const Facts& word);
+    static std::uint64_t PairKey(ModelWord previous, ModelWord word) {
+        return (std::uint64_t{static_cast<std::uint32_t>(previous)} << 32) |
+               static_cast<std::uint32_t>(word);
+    }
     std::vector<std::uint32_t> BestOrder(std::span<const std::uint32_t> words);
     void GreedyOrder();
     void LookUpPairs();
