@@ -3,6 +3,7 @@
 #include "phrase_search.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <condition_variable>
 #include <exception>
@@ -30,15 +31,23 @@ std::chrono::milliseconds BatchTime(std::uint64_t rowsShown) {
 // The rows of the best kept are made this many at a time between looks at the stop token.
 constexpr std::size_t kRowsBetweenLooks = 4096;
 
-// An anagram ranked as the page shows it: its words in their natural order, its rating.
+// An anagram ranked as the page shows it: its words in their natural order, its rating. Its words
+// and levels are gathered on the stack when there are few (as there nearly always are): the page
+// makes 200,000 rows of a big search, and two allocations each cost a tenth of the rows' time.
 FoundRow RankedRow(const WordIndex& index, const RankedPhrase& phrase) {
-    std::vector<std::string_view> words;
-    std::vector<std::uint8_t> levels;
-    for (const std::uint32_t rank : phrase.words) {
-        words.push_back(index.Word(rank));
-        levels.push_back(index.Level(rank));
+    constexpr std::size_t kFew = 16;
+    const std::size_t n = phrase.words.size();
+    std::array<std::string_view, kFew> fewWords;
+    std::array<std::uint8_t, kFew> fewLevels{};
+    std::vector<std::string_view> manyWords(n > kFew ? n : 0);
+    std::vector<std::uint8_t> manyLevels(n > kFew ? n : 0);
+    const std::span<std::string_view> words = n > kFew ? std::span(manyWords) : std::span(fewWords);
+    const std::span<std::uint8_t> levels = n > kFew ? std::span(manyLevels) : std::span(fewLevels);
+    for (std::size_t i = 0; i < n; ++i) {
+        words[i] = index.Word(phrase.words[i]);
+        levels[i] = index.Level(phrase.words[i]);
     }
-    FoundRow row = PhraseRow(words, levels);
+    FoundRow row = PhraseRow(words.first(n), levels.first(n));
     row.rating = phrase.score;
     return row;
 }
@@ -143,11 +152,12 @@ void PhraseSearch::Search(std::stop_token stop, const WordIndex& index, const Ph
             sent = now;
         }
     };
+    RankedPhrase ranked;
     auto sink = [&](const PhraseAnagram& anagram) {
         if (stop.stop_requested()) return false;
-        RankedPhrase ranked = ranker.Rank(anagram.ranks);
+        ranker.Rank(anagram.ranks, ranked);
         if (++total <= kShownRowsLimit) batch.push_back(RankedRow(index, ranked));
-        best.Add(std::move(ranked));
+        if (best.Wants(ranked)) best.Add(std::move(ranked));
         handOverNow();
         return true;
     };

@@ -286,11 +286,12 @@ void WriteBestPhrases(const WordIndex& index, const PhraseAsked& p, Output& out)
     everyAnagram.limit.reset();
     {
         ProgressLine progress(STDERR_FILENO);
+        RankedPhrase ranked;
         const auto sink = [&](const PhraseAnagram& anagram) {
-            RankedPhrase ranked = ranker.Rank(anagram.ranks);
+            ranker.Rank(anagram.ranks, ranked);
             // Into a light the words keep its order, ranked as they would be in their best one.
             if (query.light) ranked.words.assign(anagram.ranks.begin(), anagram.ranks.end());
-            best.Add(std::move(ranked));
+            if (best.Wants(ranked)) best.Add(std::move(ranked));
             return true;
         };
         FindPhraseAnagrams(index, everyAnagram, sink, [&progress](const PhraseProgress& done) {

@@ -569,7 +569,7 @@ PhraseOutcome FindIntoLight(const WordIndex& index, const PhraseQuery& query,
 }  // namespace
 
 std::size_t PhraseLetterCount(std::string_view text) {
-    return LettersOf(text).total;
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), IsLatin1Letter));
 }
 
 std::vector<std::string_view> ContainedWords(std::string_view contains) {

@@ -236,6 +236,10 @@ const PhraseRanker::Facts& PhraseRanker::FactsOf(std::uint32_t rank) {
                               [&](const std::string& typed) { return SameWordForms(word, typed); });
     if (model_ != nullptr) {
         facts.first = Follows(model_->SentenceStart(), facts);
+        facts.opening =
+            facts.word == kNoWord
+                ? facts.unigram
+                : model_->Log10Probability(facts.word, model_->SentenceStart(), kNoWord);
         facts.last = Follows(facts.word, Facts{.word = model_->SentenceEnd()});
     }
     return facts;
@@ -252,14 +256,13 @@ double PhraseRanker::Follows(ModelWord previous, const Facts& word) {
 
 // The order of `words` (whose facts are in facts_) that the model's pairs of words find
 // likeliest, from the start of a sentence to its end.
-std::vector<std::uint32_t> PhraseRanker::BestOrder(std::span<const std::uint32_t> words) {
-    if (model_ == nullptr || words.size() < 2) return {words.begin(), words.end()};
+void PhraseRanker::BestOrder(std::span<const std::uint32_t> words,
+                             std::vector<std::uint32_t>& order) {
+    order.assign(words.begin(), words.end());
+    if (model_ == nullptr || words.size() < 2) return;
     words.size() > kExactOrderWords ? GreedyOrder() : ExactOrder();
-    std::vector<std::uint32_t> order;
-    order.reserve(words.size());
-    for (const std::size_t place : order_)
-        order.push_back(words[place]);
-    return order;
+    for (std::size_t i = 0; i < order_.size(); ++i)
+        order[i] = words[order_[i]];
 }
 
 // Each next word the likeliest after the one before.
@@ -347,13 +350,18 @@ double PhraseRanker::Natural(std::span<const std::uint32_t> order) {
             score += FactsOf(rank).unigram;
         return score;
     }
+    // The first word's score is kept in its facts.
     ModelWord previous = model_->SentenceStart();
     ModelWord beforeThat = kNoWord;
-    for (const std::uint32_t rank : order) {
-        const Facts& facts = FactsOf(rank);
-        score += facts.word == kNoWord || previous == kNoWord
-                     ? facts.unigram
-                     : model_->Log10Probability(facts.word, previous, beforeThat);
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const Facts& facts = FactsOf(order[i]);
+        if (i == 0) {
+            score += facts.opening;
+        } else {
+            score += facts.word == kNoWord || previous == kNoWord
+                         ? facts.unigram
+                         : model_->Log10Probability(facts.word, previous, beforeThat);
+        }
         beforeThat = previous;
         previous = facts.word;
     }
@@ -387,10 +395,16 @@ bool PhraseRanker::TypedAgain(std::span<const std::uint32_t> words) {
 }
 
 RankedPhrase PhraseRanker::Rank(std::span<const std::uint32_t> words) {
+    RankedPhrase ranked;
+    Rank(words, ranked);
+    return ranked;
+}
+
+void PhraseRanker::Rank(std::span<const std::uint32_t> words, RankedPhrase& ranked) {
     wordFacts_.clear();
     for (const std::uint32_t rank : words)
         wordFacts_.push_back(FactsOf(rank));
-    RankedPhrase ranked{.words = BestOrder(words), .score = 0};
+    BestOrder(words, ranked.words);
     double rarest = 0;
     double meaning = 0;
     double typedShare = 0;
@@ -405,7 +419,6 @@ RankedPhrase PhraseRanker::Rank(std::span<const std::uint32_t> words) {
                    kPerWord * static_cast<double>(words.size()) + kMeaningWeight * meaning +
                    kTypedShareWeight * typedShare;
     if (TypedAgain(words)) ranked.score += kTypedAgain;
-    return ranked;
 }
 
 bool BetterPhrase(const RankedPhrase& a, const RankedPhrase& b) {
@@ -419,7 +432,7 @@ void SortBestFirst(std::vector<RankedPhrase>& phrases) {
 
 void BestPhrases::Add(RankedPhrase phrase) {
     if (!keep_) return kept_.push_back(std::move(phrase));
-    if (*keep_ == 0 || (barred_ && !BetterPhrase(phrase, kept_[*keep_ - 1]))) return;
+    if (!Wants(phrase)) return;
     kept_.push_back(std::move(phrase));
     if (kept_.size() > *keep_ && kept_.size() - *keep_ > *keep_ / 2) KeepTheBest();
 }

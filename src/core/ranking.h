@@ -95,6 +95,9 @@ class PhraseRanker {
 
     // The anagram of these words (ranks in the index, in any order), ranked.
     RankedPhrase Rank(std::span<const std::uint32_t> words);
+    // The same into `ranked`, whose room for words is used again: a search that keeps few of
+    // many anagrams then allocates for those it keeps.
+    void Rank(std::span<const std::uint32_t> words, RankedPhrase& ranked);
 
   private:
     struct Facts {
@@ -105,6 +108,8 @@ class PhraseRanker {
         // As Follows gives them: the word after the start of a sentence, the end after the word.
         double first = 0;
         double last = 0;
+        // The word at the start of a sentence as the whole model scores it, unrounded.
+        double opening = 0;
     };
 
     const Facts& FactsOf(std::uint32_t rank);
@@ -113,7 +118,7 @@ class PhraseRanker {
         return (std::uint64_t{static_cast<std::uint32_t>(previous)} << 32) |
                static_cast<std::uint32_t>(word);
     }
-    std::vector<std::uint32_t> BestOrder(std::span<const std::uint32_t> words);
+    void BestOrder(std::span<const std::uint32_t> words, std::vector<std::uint32_t>& order);
     void GreedyOrder();
     void LookUpPairs();
     void ExactOrder();
@@ -156,6 +161,10 @@ class BestPhrases {
     explicit BestPhrases(std::optional<std::uint64_t> keep) : keep_(keep) {}
 
     void Add(RankedPhrase phrase);
+    // Whether Add would keep `phrase` now.
+    bool Wants(const RankedPhrase& phrase) const {
+        return !keep_ || (*keep_ > 0 && (!barred_ || BetterPhrase(phrase, kept_[*keep_ - 1])));
+    }
     // What was kept, best first; the keeper is left empty.
     std::vector<RankedPhrase> Take();
 

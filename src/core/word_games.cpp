@@ -40,6 +40,10 @@ FoundRow WordRow(std::string_view shown, std::uint8_t level) {
 
 FoundRow PhraseRow(std::span<const std::string_view> words, std::span<const std::uint8_t> levels) {
     FoundRow row;
+    std::size_t size = words.size();
+    for (const std::string_view word : words)
+        size += word.size();
+    row.shown.reserve(size);
     for (const std::string_view word : words) {
         if (!row.shown.empty()) row.shown += ' ';
         row.shown += word;
