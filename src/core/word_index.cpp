@@ -296,20 +296,22 @@ class WordIndex::GroupFinder {
 template <typename Walk>
 void WordIndex::Fill(const Walk& walk) {
     const std::size_t split = walk.Split();
-    std::array<LengthCounts, 2> counts;
-    bool repeats = false;
-    for (const std::size_t half : {0, 1}) {
-        ordered_ = walk.Walk(
-                       half == 0 ? 0 : split, half == 0 ? split : walk.Size(),
-                       [&](std::string_view word, bool) { counts[half].Add(word.size()); },
-                       [&](std::size_t) { repeats = true; }) &&
-                   ordered_;
-    }
-    count_ = counts[0].words + counts[1].words;
-    MakeGroups(counts, repeats);
-    const GroupFinder groupOf(*this);
     constexpr std::size_t kBigIndex = 100'000;
-    OnTwoThreads(walk.Size() >= kBigIndex, [&](int second) {
+    const bool big = walk.Size() >= kBigIndex;
+    std::array<LengthCounts, 2> counts;
+    std::array<bool, 2> repeats{};
+    std::array<bool, 2> ordered{};
+    OnTwoThreads(big, [&](int half) {
+        ordered[half] = walk.Walk(
+            half == 0 ? 0 : split, half == 0 ? split : walk.Size(),
+            [&](std::string_view word, bool) { counts[half].Add(word.size()); },
+            [&](std::size_t) { repeats[half] = true; });
+    });
+    ordered_ = ordered[0] && ordered[1];
+    count_ = counts[0].words + counts[1].words;
+    MakeGroups(counts, repeats[0] || repeats[1]);
+    const GroupFinder groupOf(*this);
+    OnTwoThreads(big, [&](int second) {
         std::vector<std::size_t> at(lengths_.size(), 0);  // the next place in each group
         if (second) {
             for (std::size_t g = 0; g < lengths_.size(); ++g)
