@@ -1,7 +1,7 @@
 // The score of an anagram, in log10 units: the model's probability of its words in their best
 // order, the rarest word counted again, a share of each word's cost given back, a step up for each
-// word near the typed phrase in WordNet, a step down for typed words used again; an anagram of
-// only the typed words goes last.
+// word near the typed phrase in WordNet, a step down for typed words (or long pieces of them) used
+// again; an anagram of only the typed words goes last.
 #include "ranking.h"
 
 #include <algorithm>
@@ -29,6 +29,11 @@ constexpr double kPerWord = 2.0;
 constexpr double kMeaningWeight = 3.0;
 // An anagram loses this much for the typed words it uses again, in the share of the letters.
 constexpr double kTypedShareWeight = -4.0;
+// A word of this many letters or more found inside a typed word (CONSIDER in CONSIDERATE, QUAKE
+// in EARTHQUAKES) counts as a typed word used again: an anagram that keeps a piece of the phrase
+// says it again in part. Shorter pieces (THAT in THATCHER) are left alone: a good anagram often
+// holds one.
+constexpr std::size_t kShortestPiece = 5;
 // A word likelier than this (log10) says nothing of what a phrase means: THE, OF, WHICH.
 constexpr double kTooCommon = -2.5;
 // An anagram made of the typed words again is no anagram: it goes after every other.
@@ -234,12 +239,21 @@ const PhraseRanker::Facts& PhraseRanker::FactsOf(std::uint32_t rank) {
     }
     facts.typed = std::any_of(typedWords_.begin(), typedWords_.end(),
                               [&](const std::string& typed) { return SameWordForms(word, typed); });
+    const auto piece = [this](const std::string& form) {
+        return form.size() >= kShortestPiece &&
+               std::any_of(typedWords_.begin(), typedWords_.end(), [&](const std::string& typed) {
+                   return typed.find(form) != std::string::npos;
+               });
+    };
+    if (!facts.typed) {
+        const std::vector<std::string> forms = Forms(word);
+        facts.inside = std::any_of(forms.begin(), forms.end(), piece);
+    }
     if (model_ != nullptr) {
         facts.first = Follows(model_->SentenceStart(), facts);
-        facts.opening =
-            facts.word == kNoWord
-                ? facts.unigram
-                : model_->Log10Probability(facts.word, model_->SentenceStart(), kNoWord);
+        facts.opening = facts.word == kNoWord ? facts.unigram
+                                              : model_->Log10Probability(
+                                                    facts.word, model_->SentenceStart(), kNoWord);
         facts.last = Follows(facts.word, Facts{.word = model_->SentenceEnd()});
     }
     return facts;
@@ -412,7 +426,8 @@ void PhraseRanker::Rank(std::span<const std::uint32_t> words, RankedPhrase& rank
         const Facts& facts = wordFacts_[i];
         rarest = std::min(rarest, facts.unigram);
         meaning += facts.nearness;
-        if (facts.typed) typedShare += static_cast<double>(index_.Word(words[i]).size());
+        if (facts.typed || facts.inside)
+            typedShare += static_cast<double>(index_.Word(words[i]).size());
     }
     typedShare /= static_cast<double>(std::max<std::size_t>(typedLetters_.size(), 1));
     ranked.score = Natural(ranked.words) + kRarestWeight * rarest +

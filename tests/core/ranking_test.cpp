@@ -1,11 +1,12 @@
 // The ranking over the small ARPA model (model/small.arpa), the small WordNet database
 // (wordnet/) and a few words written out here: the natural order of an anagram's words, the typed
-// words again last, a neighbour in WordNet rising, the levels without a model, the typed run cut
-// into words, how common a word is, and which lists are English.
+// words again last, a piece of them counted as typed, a neighbour in WordNet rising, the levels
+// without a model, the typed run cut into words, how common a word is, and which lists are English.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "case_names.h"
@@ -108,6 +109,27 @@ INSTANTIATE_TEST_SUITE_P(
                       TypedCase{
                           "TheLettersInTheirOrder", "THE COUNTRYSIDE", {"COUNTRY", "SIDE", "THE"}}),
     support::ByCaseName());
+
+// A long piece of a typed word says the phrase again in part; a short one is fair.
+TEST_F(Ranking, ALongPieceOfATypedWordCountsAsTyped) {
+    PhraseRanker unaware(index_, &model_, {});
+    const std::vector<std::tuple<std::string, std::string, bool>> cases = {
+        {"TINSELTOWN", "TINSEL", true},   // its first six letters
+        {"REACTIONS", "ACTION", true},    // six letters inside it
+        {"TINSELTOWN", "LISTEN", false},  // the same letters, no piece
+        {"SPOTLIGHT", "SPOT", false},     // a piece of four letters
+    };
+    for (const auto& [typed, word, piece] : cases) {
+        PhraseRanker ranker(index_, &model_, {.typedWords = {typed}, .neighbours = {}});
+        const double score = ranker.Rank(Ranks({word})).score;
+        const double plain = unaware.Rank(Ranks({word})).score;
+        if (piece) {
+            EXPECT_LT(score, plain) << word << " in " << typed;
+        } else {
+            EXPECT_EQ(score, plain) << word << " in " << typed;
+        }
+    }
+}
 
 TEST_F(Ranking, AWordNearTheTypedPhraseInWordNetRises) {
     Definitions wordnet(kWordNet);
