@@ -357,6 +357,11 @@ class Search {
             take_.push_back(Pack(groups.CountsOf(g)));
             exact_.push_back(Plus(take_.back(), guards_));
         }
+        for (std::size_t slot = 0; slot <= groups.slots; ++slot) {
+            slotEnd_.push_back(static_cast<std::uint32_t>(
+                std::upper_bound(groups.lowest.begin(), groups.lowest.end(), slot) -
+                groups.lowest.begin()));
+        }
         FillTable();
     }
 
@@ -450,7 +455,8 @@ class Search {
               std::span<const std::uint32_t> list) {
         const std::size_t wordsLeft = maxWords_ - depth;
         const std::uint32_t first = FirstSlot(left);
-        for (std::size_t k = 0; k < list.size() && groups_.lowest[list[k]] == first; ++k) {
+        // Every group of `list` fits, so none begins before `first`.
+        for (std::size_t k = 0; k < list.size() && list[k] < slotEnd_[first]; ++k) {
             const std::uint32_t g = list[k];
             if (!emitter_.Tried(g)) return false;
             const Packed next = Minus(left, take_[g]);
@@ -478,11 +484,9 @@ class Search {
         narrowed.clear();
         if (maxWords_ - depth == 2) {
             const std::uint32_t first = FirstSlot(left);
-            const auto byLowest = [this](std::uint32_t g, std::uint32_t slot) {
-                return groups_.lowest[g] < slot;
-            };
-            for (auto g = std::lower_bound(list.begin(), list.end(), first, byLowest);
-                 g != list.end() && groups_.lowest[*g] == first; ++g) {
+            const std::uint32_t begin = first == 0 ? 0 : slotEnd_[first - 1];
+            for (auto g = std::lower_bound(list.begin(), list.end(), begin);
+                 g != list.end() && *g < slotEnd_[first]; ++g) {
                 if (Fits(left, take_[*g])) narrowed.push_back(*g);
             }
             return Step(left, letterCount, depth, narrowed);
@@ -504,6 +508,9 @@ class Search {
     Packed guards_{};
     std::vector<Packed> take_;   // per group: its counts
     std::vector<Packed> exact_;  // per group: what is left when it is all that is left
+    // Per slot: the end of the groups whose first slot it is or one before; groups are in the
+    // order of their first slot, so those of one slot stand together, and so in every list.
+    std::vector<std::uint32_t> slotEnd_;
     std::vector<std::uint32_t> table_;
     unsigned tableShift_ = 0;
     std::vector<std::vector<std::uint32_t>> lists_;  // per depth
