@@ -29,10 +29,10 @@ constexpr double kPerWord = 2.0;
 constexpr double kMeaningWeight = 3.0;
 // An anagram loses this much for the typed words it uses again, in the share of the letters.
 constexpr double kTypedShareWeight = -4.0;
-// A word of this many letters or more found inside a typed word (CONSIDER in CONSIDERATE, QUAKE
-// in EARTHQUAKES) counts as a typed word used again: an anagram that keeps a piece of the phrase
-// says it again in part. Shorter pieces (THAT in THATCHER) are left alone: a good anagram often
-// holds one.
+// A word that has this many letters in a row in common with a typed word (CONSIDER and
+// CONSIDERATE, SELECT and ELECTION) counts as a typed word used again: an anagram that keeps a
+// piece of the phrase says it again in part. Shorter pieces (THAT in THATCHER) are left alone: a
+// good anagram often holds one.
 constexpr std::size_t kShortestPiece = 5;
 // A word likelier than this (log10) says nothing of what a phrase means: THE, OF, WHICH.
 constexpr double kTooCommon = -2.5;
@@ -91,6 +91,14 @@ bool SameWordForms(std::string_view a, std::string_view b) {
     const std::vector<std::string> formsOfA = Forms(a);
     for (const std::string& form : Forms(b)) {
         if (std::find(formsOfA.begin(), formsOfA.end(), form) != formsOfA.end()) return true;
+    }
+    return false;
+}
+
+// Whether `a` and `b` have kShortestPiece letters in a row in common.
+bool SharePiece(std::string_view a, std::string_view b) {
+    for (std::size_t i = 0; i + kShortestPiece <= a.size(); ++i) {
+        if (b.find(a.substr(i, kShortestPiece)) != std::string_view::npos) return true;
     }
     return false;
 }
@@ -239,16 +247,10 @@ const PhraseRanker::Facts& PhraseRanker::FactsOf(std::uint32_t rank) {
     }
     facts.typed = std::any_of(typedWords_.begin(), typedWords_.end(),
                               [&](const std::string& typed) { return SameWordForms(word, typed); });
-    const auto piece = [this](const std::string& form) {
-        return form.size() >= kShortestPiece &&
-               std::any_of(typedWords_.begin(), typedWords_.end(), [&](const std::string& typed) {
-                   return typed.find(form) != std::string::npos;
-               });
-    };
-    if (!facts.typed) {
-        const std::vector<std::string> forms = Forms(word);
-        facts.inside = std::any_of(forms.begin(), forms.end(), piece);
-    }
+    facts.sharesPiece = !facts.typed && std::any_of(typedWords_.begin(), typedWords_.end(),
+                                                    [&](const std::string& typed) {
+                                                        return SharePiece(word, typed);
+                                                    });
     if (model_ != nullptr) {
         facts.first = Follows(model_->SentenceStart(), facts);
         facts.opening = facts.word == kNoWord ? facts.unigram
@@ -426,7 +428,7 @@ void PhraseRanker::Rank(std::span<const std::uint32_t> words, RankedPhrase& rank
         const Facts& facts = wordFacts_[i];
         rarest = std::min(rarest, facts.unigram);
         meaning += facts.nearness;
-        if (facts.typed || facts.inside)
+        if (facts.typed || facts.sharesPiece)
             typedShare += static_cast<double>(index_.Word(words[i]).size());
     }
     typedShare /= static_cast<double>(std::max<std::size_t>(typedLetters_.size(), 1));

@@ -102,10 +102,10 @@ class PhraseRanker {
   private:
     struct Facts {
         ModelWord word = kNoWord;
-        double unigram = 0;   // log10, the model's or the level's
-        double nearness = 0;  // to the typed phrase in WordNet, 0 to 1
-        bool typed = false;   // a typed word, or one of its forms
-        bool inside = false;  // not typed, but a piece of a typed word (CONSIDER of CONSIDERATE)
+        double unigram = 0;        // log10, the model's or the level's
+        double nearness = 0;       // to the typed phrase in WordNet, 0 to 1
+        bool typed = false;        // a typed word, or one of its forms
+        bool sharesPiece = false;  // not typed, but shares a long piece with a typed word
         // As Follows gives them: the word after the start of a sentence, the end after the word.
         double first = 0;
         double last = 0;

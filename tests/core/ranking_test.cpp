@@ -111,11 +111,12 @@ INSTANTIATE_TEST_SUITE_P(
     support::ByCaseName());
 
 // A long piece of a typed word says the phrase again in part; a short one is fair.
-TEST_F(Ranking, ALongPieceOfATypedWordCountsAsTyped) {
+TEST_F(Ranking, AWordWithALongPieceOfATypedWordCountsAsTyped) {
     PhraseRanker unaware(index_, &model_, {});
     const std::vector<std::tuple<std::string, std::string, bool>> cases = {
         {"TINSELTOWN", "TINSEL", true},   // its first six letters
         {"REACTIONS", "ACTION", true},    // six letters inside it
+        {"FACTIOUS", "ACTION", true},     // five letters in common
         {"TINSELTOWN", "LISTEN", false},  // the same letters, no piece
         {"SPOTLIGHT", "SPOT", false},     // a piece of four letters
     };
