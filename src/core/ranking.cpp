@@ -207,12 +207,13 @@ float* PairScores::Find(std::uint64_t key, bool& fresh) {
     if (2 * (used_ + 1) > slots_.size()) Grow();
     const std::size_t mask = slots_.size() - 1;
     std::size_t at = Home(key) & mask;
-    while (slots_[at].key != key && slots_[at].key != kEmpty)
+    while (slots_[at].Key() != key && slots_[at].Key() != kEmpty)
         at = (at + 1) & mask;
     Slot& slot = slots_[at];
-    fresh = slot.key == kEmpty;
+    fresh = slot.Key() == kEmpty;
     if (fresh) {
-        slot.key = key;
+        slot.keyHigh = static_cast<std::uint32_t>(key >> 32);
+        slot.keyLow = static_cast<std::uint32_t>(key);
         ++used_;
     }
     return &slot.score;
@@ -223,9 +224,9 @@ void PairScores::Grow() {
     slots_.assign(std::max<std::size_t>(old.size() * 2, 1024), Slot{});
     used_ = 0;
     for (const Slot& slot : old) {
-        if (slot.key == kEmpty) continue;
+        if (slot.Key() == kEmpty) continue;
         bool fresh = false;
-        *Find(slot.key, fresh) = slot.score;
+        *Find(slot.Key(), fresh) = slot.score;
     }
 }
 
@@ -451,7 +452,7 @@ void BestPhrases::Add(RankedPhrase phrase) {
     if (!keep_) return kept_.push_back(std::move(phrase));
     if (!Wants(phrase)) return;
     kept_.push_back(std::move(phrase));
-    if (kept_.size() > *keep_ && kept_.size() - *keep_ > *keep_ / 2) KeepTheBest();
+    if (kept_.size() > *keep_ && kept_.size() - *keep_ > *keep_ / 4) KeepTheBest();
 }
 
 void BestPhrases::KeepTheBest() {

@@ -74,9 +74,14 @@ class PairScores {
   private:
     static constexpr std::uint64_t kEmpty = ~std::uint64_t{0};
     // A key beside its score, so that a look-up touches one line of the cache, not two.
+    // In three words of 32 bits, not a key of 64 and a score (16 bytes with its padding): a big
+    // search keeps a million pairs and more.
     struct Slot {
-        std::uint64_t key = kEmpty;
+        std::uint32_t keyHigh = ~std::uint32_t{0};
+        std::uint32_t keyLow = ~std::uint32_t{0};
         float score = 0;
+
+        std::uint64_t Key() const { return (std::uint64_t{keyHigh} << 32) | keyLow; }
     };
     static std::size_t Home(std::uint64_t key) { return (key * 0x9E3779B97F4A7C15u) >> 32; }
     void Grow();
@@ -154,7 +159,7 @@ bool BetterPhrase(const RankedPhrase& a, const RankedPhrase& b);
 void SortBestFirst(std::vector<RankedPhrase>& phrases);
 
 // The best anagrams of a search as they come: all of them, or only the best `keep`, so that asking
-// for a few of millions keeps a few. Those kept gather up to half as many again, then the best
+// for a few of millions keeps a few. Those kept gather up to a quarter as many again, then the best
 // `keep` of them are chosen (std::nth_element) and the worst of these bars every later one not
 // better: a few comparisons an anagram, where a heap took some forty for each that came in.
 class BestPhrases {
