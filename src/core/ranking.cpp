@@ -253,10 +253,13 @@ const PhraseRanker::Facts& PhraseRanker::FactsOf(std::uint32_t rank) {
                                                         return SharePiece(word, typed);
                                                     });
     if (model_ != nullptr) {
-        facts.first = Follows(model_->SentenceStart(), facts);
         facts.opening = facts.word == kNoWord ? facts.unigram
                                               : model_->Log10Probability(
                                                     facts.word, model_->SentenceStart(), kNoWord);
+        // Rounded as the pair table keeps a pair's score.
+        facts.first = facts.word == kNoWord
+                          ? facts.opening
+                          : static_cast<double>(static_cast<float>(facts.opening));
         facts.last = Follows(facts.word, Facts{.word = model_->SentenceEnd()});
     }
     return facts;

@@ -73,9 +73,9 @@ class PairScores {
 
   private:
     static constexpr std::uint64_t kEmpty = ~std::uint64_t{0};
-    // A key beside its score, so that a look-up touches one line of the cache, not two.
-    // In three words of 32 bits, not a key of 64 and a score (16 bytes with its padding): a big
-    // search keeps a million pairs and more.
+    // A key beside its score, so that a look-up touches one line of the cache, not two; in three
+    // words of 32 bits, not a key of 64 and a score (16 bytes with padding): a big search keeps a
+    // million pairs and more.
     struct Slot {
         std::uint32_t keyHigh = ~std::uint32_t{0};
         std::uint32_t keyLow = ~std::uint32_t{0};
@@ -111,7 +111,8 @@ class PhraseRanker {
         double nearness = 0;       // to the typed phrase in WordNet, 0 to 1
         bool typed = false;        // a typed word, or one of its forms
         bool sharesPiece = false;  // not typed, but shares a long piece with a typed word
-        // As Follows gives them: the word after the start of a sentence, the end after the word.
+        // As Follows gives them: the word after the start of a sentence (`opening` rounded), the
+        // end after the word.
         double first = 0;
         double last = 0;
         // The word at the start of a sentence as the whole model scores it, unrounded.
