@@ -1,4 +1,4 @@
-// Font heights in pixels and anchored edges.
+// Fonts and anchored edges.
 #include "form_layout.h"
 
 #include <QLabel>
@@ -7,14 +7,20 @@
 
 namespace quorvel {
 
-void ApplyFontPixels(QWidget* root) {
+void ApplyFonts(QWidget* root) {
+    // Children before their parents: a control whose own font is set first keeps it when its
+    // parent's font changes, so each control lays its text out in one font, its own, and no font
+    // is loaded only to be replaced (each costs a millisecond or so at start-up).
     QList<QWidget*> widgets = root->findChildren<QWidget*>();
     widgets.prepend(root);
+    std::reverse(widgets.begin(), widgets.end());
     for (QWidget* w : widgets) {
-        const QVariant pixels = w->property("fontPixels");
-        if (!pixels.isValid()) continue;
-        QFont font = w->font();
-        font.setPixelSize(pixels.toInt());
+        const QVariant family = w->property("fontFamily");
+        if (!family.isValid()) continue;
+        QFont font;
+        font.setFamilies({family.toString()});
+        font.setPixelSize(w->property("fontPixels").toInt());
+        if (w->property("fontBold").toBool()) font.setBold(true);
         w->setFont(font);
     }
 }

@@ -1,5 +1,6 @@
 // The parts of the window's layout that its .ui keeps in dynamic properties, which uic leaves
-// alone: font heights in pixels ("fontPixels") and the edges a control follows ("anchors").
+// alone: fonts ("fontFamily", "fontPixels", "fontBold") and the edges a control follows
+// ("anchors").
 #pragma once
 
 #include <QPointer>
@@ -11,8 +12,9 @@
 
 namespace quorvel {
 
-// Gives `root` and every widget under it that has "fontPixels" a font of that many pixels.
-void ApplyFontPixels(QWidget* root);
+// Gives `root` and every widget under it that has "fontFamily" its font: that family, "fontPixels"
+// pixels high, bold where "fontBold" is true.
+void ApplyFonts(QWidget* root);
 
 // Sizes every label under `root` that does not wrap its text to that text.
 void AutoSizeLabels(QWidget* root);
