@@ -21,6 +21,7 @@
 #include "latin1_text.h"
 #include "page_parts.h"
 #include "query_rules.h"
+#include "startup.h"
 #include "ui_form_main.h"
 #include "word_games_page.h"
 
@@ -63,8 +64,8 @@ TfrmAnagram::TfrmAnagram(const Platform& platform, QWidget* parent)
     : QWidget(parent), ui_(std::make_unique<Ui::TfrmAnagram>()), platform_(platform) {
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     ui_->setupUi(this);
-    ApplyFontPixels(this);
-    AutoSizeLabels(this);
+    ApplyFonts(this);
+    AutoSizeLabels(ui_->TabSheet1);  // the page shown first; the others in FinishStartUp
     anchors_ = std::make_unique<Anchors>(this, kDesignSize);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(screen->availableGeometry().center() - rect().center());  // centred when first shown
@@ -98,6 +99,8 @@ TfrmAnagram::TfrmAnagram(const Platform& platform, QWidget* parent)
     Bind(ui_->btnloaddic, &QPushButton::clicked, &TfrmAnagram::btnloaddicClick);
 
     Guarded([this] { FormCreate(); });
+    AfterFirstPaint(this, [this] { FinishStartUp(); });
+    connect(ui_->PageControl, &QTabWidget::currentChanged, this, &TfrmAnagram::FinishStartUp);
     AddPageMadeWhenShown("wordGamesTab", QStringLiteral("Word games"),
                          &TfrmAnagram::MakeWordGamesPage);
     AddPageMadeWhenShown("crosswordTab", QStringLiteral("Crossword"),
@@ -182,10 +185,17 @@ void TfrmAnagram::showEvent(QShowEvent* event) {
     // Only the first show: a window restored from the taskbar is shown again by the system.
     if (shown_ || event->spontaneous()) return;
     shown_ = true;
-    // The pages are laid out once they are shown: the window may then be made smaller down to
-    // where a control would be cut.
-    setMinimumSize(SmallestWholeSize(this, ui_->PageControl));
     Guarded([this] { FormShow(); });
+}
+
+void TfrmAnagram::FinishStartUp() {
+    // What the first frame does not show waits until it is on screen, or until another page is
+    // shown before that: the labels of the pages not shown yet fit their text, and the window may
+    // then be made smaller down to where a control of any page would be cut.
+    if (startUpFinished_) return;
+    startUpFinished_ = true;
+    AutoSizeLabels(ui_->TabSheet2);
+    setMinimumSize(SmallestWholeSize(this, ui_->PageControl));
 }
 
 void TfrmAnagram::resizeEvent(QResizeEvent* event) {

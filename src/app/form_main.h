@@ -107,6 +107,8 @@ class TfrmAnagram : public QWidget {
     void AddPageMadeWhenShown(const char* tabName, const QString& title,
                               void (TfrmAnagram::*make)(QWidget* tab));
     void MakeWordGamesPage(QWidget* tab);
+    // The window's start-up, finished once its first frame is on screen: see the definition.
+    void FinishStartUp();
     void MakeCrosswordPage(QWidget* tab);
     // Loads a word list file as a drop does; returns what the drop's box says.
     std::string LoadWordListFile(const QString& file);
@@ -125,6 +127,7 @@ class TfrmAnagram : public QWidget {
     QMenu* PopupMenu1 = nullptr;
     std::unique_ptr<Anchors> anchors_;
     bool shown_ = false;
+    bool startUpFinished_ = false;
     Session session_;
     // Where the dictionary came from, and how many words the built-in list has.
     struct ListLoaded {

@@ -102,6 +102,19 @@ TEST_F(Window, StartsWithTheLayoutsValuesAndTheDictionaryLoaded) {
     }
 }
 
+// The window's start-up ends once its first frame is on screen; a page shown before that, by a
+// program driving a window it has not shown yet, is whole all the same.
+TEST_F(Window, APageShownBeforeTheFirstFrameIsWhole) {
+    TfrmAnagram unshown(Platform{dialogs_, ProgramResources(), WindowClipboard()});
+    EXPECT_TRUE(unshown.minimumSize().isEmpty());
+    unshown.findChild<QTabWidget*>(QStringLiteral("PageControl"))->setCurrentIndex(kWordSearchPage);
+    for (const char* name : {"Label3", "Label4", "Label5"}) {
+        const QLabel* label = unshown.findChild<QLabel*>(QLatin1String(name));
+        EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text())) << name;
+    }
+    EXPECT_FALSE(unshown.minimumSize().isEmpty());
+}
+
 TEST_F(Window, FontsFollowTheLayout) {
     struct FontCase {
         const char* control;

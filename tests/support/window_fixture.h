@@ -39,13 +39,15 @@ class WindowFixture : public ::testing::Test {
     void TearDown() override { form_.reset(); }
 
     // Opens a new window over `resources`, closing the one open before, and waits until it is the
-    // active window.
+    // active window and its start-up is over: what the first frame does not show is done once the
+    // frame is on screen, the smallest size the window may be made being the last of it.
     void Open(const ResourceLookup& resources = ProgramResources()) {
         form_.reset();
         form_ = std::make_unique<TfrmAnagram>(Platform{dialogs_, resources, WindowClipboard()});
         form_->show();
         form_->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !form_->minimumSize().isEmpty(); }));
     }
     // The clipboard the window is given: the double, unless a fixture gives Qt's own.
     virtual Clipboard& WindowClipboard() { return clipboard_; }
