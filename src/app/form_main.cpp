@@ -107,8 +107,11 @@ TfrmAnagram::TfrmAnagram(const Platform& platform, QWidget* parent)
                          &TfrmAnagram::MakeCrosswordPage);
 }
 
-// The members' order does the rest: the pages, then FormDestroy, then the session.
-TfrmAnagram::~TfrmAnagram() = default;
+// The members' order does the rest: the pages, then FormDestroy, then the session. A window that
+// goes without having been shown takes its start-up hourglass with it.
+TfrmAnagram::~TfrmAnagram() {
+    if (!shown_) QApplication::restoreOverrideCursor();
+}
 
 void TfrmAnagram::WatchFileDrags(QWidget* root) {
     for (QWidget* child : root->findChildren<QWidget*>()) {

@@ -115,6 +115,15 @@ TEST_F(Window, APageShownBeforeTheFirstFrameIsWhole) {
     EXPECT_FALSE(unshown.minimumSize().isEmpty());
 }
 
+// A window made and closed before it was ever shown leaves no hourglass behind.
+TEST_F(Window, AWindowNeverShownTakesItsHourglassWithIt) {
+    {
+        const TfrmAnagram unshown(Platform{dialogs_, ProgramResources(), WindowClipboard()});
+        EXPECT_NE(QApplication::overrideCursor(), nullptr);
+    }
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
 TEST_F(Window, FontsFollowTheLayout) {
     struct FontCase {
         const char* control;
