@@ -52,7 +52,10 @@ clipboard_changed() { [ "$(clipboard)" != stale ]; }
 
 openbox >/dev/null 2>&1 &
 wm=$!
-sleep 0.5
+# A window mapped while the window manager is still starting is lost to it: the program starts
+# once the manager has set up the desktop.
+wm_up() { xdotool get_num_desktops >/dev/null 2>&1; }
+retry 30 wm_up || fail "the window manager did not start"
 "$quorvel" >"$work/log" 2>&1 &
 app=$!
 step "starting the program"
