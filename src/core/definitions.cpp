@@ -286,12 +286,15 @@ std::string_view DataOfLetter(const PartsData& data, char part) {
 }
 
 // The neighbours that a synset gives, its own words at `nearness`: its gloss's words a little
-// further, then the synsets it points at; from a hypernym or a derivation, one step more.
+// further, then the synsets it points at; from a hypernym or a derivation, their gloss too and
+// one step more. The gloss of a hypernym or a derivation says what the word is about, which an apt
+// anagram often names: the countryside is country, "an area outside of cities and towns"; a
+// nudist practises nudism, "going without clothes".
 void AddSynset(const PartsData& data, const SynsetLine& synset, double nearness, bool first,
                std::map<std::string, double>& near) {
     for (const std::string_view word : synset.words)
         Near(near, word, nearness);
-    if (first) Near(near, synset.gloss.substr(0, synset.gloss.find('"')), 0.8 * nearness);
+    Near(near, synset.gloss.substr(0, synset.gloss.find('"')), 0.8 * nearness);
     for (const Pointer& pointer : synset.pointers) {
         const bool onward = pointer.symbol == "+" || pointer.symbol.starts_with('@');
         if (!first && !onward) continue;

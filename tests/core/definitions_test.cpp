@@ -182,17 +182,19 @@ TEST(FixtureNeighbours, SynonymsGlossWordsAndPointersTwoStepsOut) {
     const std::vector<Neighbour> found =
         definitions.Neighbours(std::vector<std::string>{"Shoplifter"});
     EXPECT_EQ(NearnessOf(found, {"LIFTER", "PILFER", "PURLOIN", "GOODS", "THIEF", "STEALER",
-                                 "STEAL", "SHOPLIFTER", "CRIMINAL"}),
+                                 "STEAL", "BELONGINGS", "CRIMINAL", "SHOPLIFTER", "OWNER"}),
               (std::vector<std::string>{
-                  "LIFTER 1.00",   // a synonym
-                  "PILFER 1.00",   // a derivation, and its synonym
-                  "PURLOIN 1.00",  //
-                  "GOODS 0.80",    // a word of the gloss, as THIEF is too
-                  "THIEF 0.80",    //
-                  "STEALER 0.70",  // the hypernym's synonym
-                  "STEAL 0.70",    // the derivation's hypernym
-                  "SHOPLIFTER -",  // the word itself
-                  "CRIMINAL -",    // the hypernym's gloss: too far
+                  "LIFTER 1.00",      // a synonym
+                  "PILFER 1.00",      // a derivation, and its synonym
+                  "PURLOIN 1.00",     //
+                  "GOODS 0.80",       // a word of the gloss, as THIEF is too
+                  "THIEF 0.80",       //
+                  "STEALER 0.70",     // the hypernym's synonym
+                  "STEAL 0.70",       // the derivation's hypernym
+                  "BELONGINGS 0.80",  // the derivation's gloss
+                  "CRIMINAL 0.56",    // the hypernym's gloss
+                  "SHOPLIFTER -",     // the word itself
+                  "OWNER -",          // the gloss of the derivation's hypernym: too far
               }));
     EXPECT_TRUE(std::is_sorted(found.begin(), found.end(),
                                [](const auto& a, const auto& b) { return a.word < b.word; }));
