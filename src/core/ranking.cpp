@@ -256,10 +256,6 @@ const PhraseRanker::Facts& PhraseRanker::FactsOf(std::uint32_t rank) {
         facts.opening = facts.word == kNoWord ? facts.unigram
                                               : model_->Log10Probability(
                                                     facts.word, model_->SentenceStart(), kNoWord);
-        // Rounded as the pair table keeps a pair's score.
-        facts.first = facts.word == kNoWord
-                          ? facts.opening
-                          : static_cast<double>(static_cast<float>(facts.opening));
         facts.last = Follows(facts.word, Facts{.word = model_->SentenceEnd()});
     }
     return facts;
@@ -313,7 +309,9 @@ void PhraseRanker::LookUpPairs() {
             if (i != j) pairs_.Prefetch(PairKey(facts[i].word, facts[j].word));
     }
     for (std::size_t i = 0; i < n; ++i) {
-        pair_[n * n + i] = facts[i].first;
+        // After the start of a sentence, rounded as the pair table keeps a pair's score.
+        pair_[n * n + i] =
+            facts[i].word == kNoWord ? facts[i].opening : static_cast<float>(facts[i].opening);
         pair_[n * n + n + i] = facts[i].last;
         for (std::size_t j = 0; j < n; ++j)
             pair_[i * n + j] = i == j ? kUnreached : Follows(facts[i].word, facts[j]);

@@ -111,12 +111,10 @@ class PhraseRanker {
         double nearness = 0;       // to the typed phrase in WordNet, 0 to 1
         bool typed = false;        // a typed word, or one of its forms
         bool sharesPiece = false;  // not typed, but shares a long piece with a typed word
-        // As Follows gives them: the word after the start of a sentence (`opening` rounded), the
-        // end after the word.
-        double first = 0;
-        double last = 0;
-        // The word at the start of a sentence as the whole model scores it, unrounded.
+        // The word at the start of a sentence as the whole model scores it, unrounded; the end
+        // after the word as Follows gives it.
         double opening = 0;
+        double last = 0;
     };
 
     const Facts& FactsOf(std::uint32_t rank);
