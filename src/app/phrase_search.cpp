@@ -9,8 +9,10 @@
 #include <exception>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <utility>
 
+#include "ranking_crew.h"
 #include "row_handover.h"
 
 namespace quorvel {
@@ -117,8 +119,7 @@ void PhraseSearch::Run(std::stop_token stop, const WordIndex& index, const Phras
     try {
         PhraseMeaning meaning{.typedWords = TypedWords(query.letters, model, &index),
                               .neighbours = {}};
-        if (AwaitMeaning(stop, meaning))
-            Search(stop, index, query, PhraseRanker(index, model, meaning));
+        if (AwaitMeaning(stop, meaning)) Search(stop, index, query, model, std::move(meaning));
     } catch (const std::exception& e) {
         handover_->Fail(QString::fromLatin1(e.what()));
         QMetaObject::invokeMethod(this, "Drain", Qt::QueuedConnection);
@@ -139,7 +140,7 @@ bool PhraseSearch::AwaitMeaning(std::stop_token stop, PhraseMeaning& meaning) {
 }
 
 void PhraseSearch::Search(std::stop_token stop, const WordIndex& index, const PhraseQuery& query,
-                          PhraseRanker ranker) {
+                          const LanguageModel* model, PhraseMeaning meaning) {
     using Clock = std::chrono::steady_clock;
     constexpr quint64 kShown = kShownRowsLimit;
     std::vector<FoundRow> batch;
@@ -152,23 +153,29 @@ void PhraseSearch::Search(std::stop_token stop, const WordIndex& index, const Ph
             sent = now;
         }
     };
-    RankedPhrase ranked;
+    // Ranked on the helpers' threads as well as this one, each back here in the order found.
+    RankingCrew crew(index, model, std::move(meaning),
+                     [&](std::span<const std::uint32_t>, RankedPhrase& ranked) {
+                         if (++total <= kShownRowsLimit) batch.push_back(RankedRow(index, ranked));
+                         if (best.Wants(ranked)) best.Add(std::move(ranked));
+                         handOverNow();
+                     });
     auto sink = [&](const PhraseAnagram& anagram) {
         if (stop.stop_requested()) return false;
-        ranker.Rank(anagram.ranks, ranked);
-        if (++total <= kShownRowsLimit) batch.push_back(RankedRow(index, ranked));
-        if (best.Wants(ranked)) best.Add(std::move(ranked));
-        handOverNow();
+        crew.Add(anagram.ranks);
         return true;
     };
-    // Between anagrams, which may be far apart, the search still looks at the token.
+    // Between anagrams, which may be far apart, the search still looks at the token, and what is
+    // found goes to be ranked without waiting for more.
     auto progress = [&](const PhraseProgress&) {
         if (stop.stop_requested()) return false;
+        crew.Flush();
         handOverNow();
         return true;
     };
     const PhraseOutcome outcome = FindPhraseAnagrams(index, query, sink, progress);
     if (outcome.stopped && stop.stop_requested()) return;
+    crew.Finish();
     if (total <= kShownRowsLimit) return HandOver(batch, total, true);
     // More were found than are shown: the best of all take the place of the first ones.
     std::vector<FoundRow> rows;

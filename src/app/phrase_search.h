@@ -32,7 +32,8 @@ struct PhraseRanking {
 // finds over through a mutex, and wakes the window's thread by a queued call that carries nothing,
 // so every hand-over is one that ThreadSanitizer sees, though Qt's own locks are outside its view.
 // The worker cuts the typed letters into words, asks the window's thread for their neighbours in
-// WordNet and waits for them, then ranks each anagram as it comes (PhraseRanker).
+// WordNet and waits for them, then ranks each anagram as it comes, on helper threads as well as
+// its own (RankingCrew).
 //
 // Whoever owns a PhraseSearch declares it after the index and the model it reads: the thread is
 // this object's last member, so its destruction stops and joins the search before anything it
@@ -79,7 +80,7 @@ class PhraseSearch : public QObject {
              const LanguageModel* model);
     bool AwaitMeaning(std::stop_token stop, PhraseMeaning& meaning);
     void Search(std::stop_token stop, const WordIndex& index, const PhraseQuery& query,
-                PhraseRanker ranker);
+                const LanguageModel* model, PhraseMeaning meaning);
     void HandOver(std::vector<FoundRow>& rows, quint64 total, bool ended);
     void HandOverBest(std::vector<FoundRow> best, quint64 total);
 

@@ -22,6 +22,7 @@
 #include "phrase.h"
 #include "progress_line.h"
 #include "ranking.h"
+#include "ranking_crew.h"
 #include "spell.h"
 #include "word_games.h"
 #include "word_index.h"
@@ -280,18 +281,19 @@ void WriteBestPhrases(const WordIndex& index, const PhraseAsked& p, Output& out)
     RankingSources sources(p.best.modelFile, index);
     const LanguageModel* model = sources.Model();
     const PhraseQuery& query = p.query;
-    PhraseRanker ranker(index, model, MeaningOf(query.letters, model, sources.WordNet(), &index));
     BestPhrases best(query.limit);
+    // Into a light the words keep its order, ranked as they would be in their best one.
+    RankingCrew crew(index, model, MeaningOf(query.letters, model, sources.WordNet(), &index),
+                     [&](std::span<const std::uint32_t> found, RankedPhrase& ranked) {
+                         if (query.light) ranked.words.assign(found.begin(), found.end());
+                         if (best.Wants(ranked)) best.Add(std::move(ranked));
+                     });
     PhraseQuery everyAnagram = query;
     everyAnagram.limit.reset();
     {
         ProgressLine progress(STDERR_FILENO);
-        RankedPhrase ranked;
         const auto sink = [&](const PhraseAnagram& anagram) {
-            ranker.Rank(anagram.ranks, ranked);
-            // Into a light the words keep its order, ranked as they would be in their best one.
-            if (query.light) ranked.words.assign(anagram.ranks.begin(), anagram.ranks.end());
-            if (best.Wants(ranked)) best.Add(std::move(ranked));
+            crew.Add(anagram.ranks);
             return true;
         };
         FindPhraseAnagrams(index, everyAnagram, sink, [&progress](const PhraseProgress& done) {
@@ -299,6 +301,7 @@ void WriteBestPhrases(const WordIndex& index, const PhraseAsked& p, Output& out)
                           " anagrams so far");
             return true;
         });
+        crew.Finish();
     }
     for (const RankedPhrase& phrase : best.Take())
         WriteRanked(index, p, phrase, out);

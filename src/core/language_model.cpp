@@ -73,6 +73,10 @@ bool CountsBelievable(const std::string& path) {
 struct LanguageModel::Library {
     logmath_t* logMath = nullptr;
     ngram_model_t* model = nullptr;
+    // The library keeps the history of the last score whose history is as long as the model
+    // allows (two words in a trigram model), and writes it when the next such score's differs;
+    // a shorter history, and every other call that scores, only reads.
+    std::int32_t writingHistory = 0;
 
     Library() = default;
     Library(const Library&) = delete;
@@ -119,6 +123,7 @@ void LanguageModel::Read() {
     library->logMath = logmath_init(kLogBase, 0, 0);
     library->model = ngram_model_read(nullptr, path_.c_str(), NGRAM_AUTO, library->logMath);
     if (library->model == nullptr || !library->Whole()) return;
+    library->writingHistory = ngram_model_get_size(library->model) - 1;
     start_ = ngram_wid(library->model, "<s>");
     end_ = ngram_wid(library->model, "</s>");
     library_ = std::move(library);
@@ -146,10 +151,12 @@ ModelWord LanguageModel::Word(std::string_view word) const {
 
 double LanguageModel::Log10Probability(ModelWord word, ModelWord previous,
                                        ModelWord beforeThat) const {
-    const std::lock_guard guard(lock_);
     std::int32_t history[2] = {previous, beforeThat};
     const std::int32_t known = previous == kNoWord ? 0 : beforeThat == kNoWord ? 1 : 2;
     std::int32_t used = 0;
+    if (known < library_->writingHistory)
+        return library_->Log10(ngram_ng_score(library_->model, word, history, known, &used));
+    const std::lock_guard guard(lock_);
     return library_->Log10(ngram_ng_score(library_->model, word, history, known, &used));
 }
 

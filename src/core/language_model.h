@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "spin_lock.h"
+
 namespace quorvel {
 
 // The environment variable that names another model file (tests point it at a small one).
@@ -30,8 +32,11 @@ using ModelWord = std::int32_t;
 inline constexpr ModelWord kNoWord = -1;
 
 // The model of one file. Load() reads it once, from whichever thread asks first; after that every
-// call is safe from any thread: the library keeps caches that its scoring writes, so its calls are
-// made one at a time under the owner's lock (a score costs some 0.2 us, the lock a tenth of that).
+// call is safe from any thread. The library keeps the history of the last score whose history is
+// as long as the model allows (two words in a trigram model) and writes it when the next one's
+// differs: those scores are made one at a time under the owner's lock, a lock that spins, since a
+// score takes a fraction of a microsecond and the threads of a search ask for them all the time.
+// Every other call only reads, and goes at once.
 class LanguageModel {
   public:
     explicit LanguageModel(std::string path = LanguageModelPath());
@@ -67,7 +72,7 @@ class LanguageModel {
     void Read();
 
     std::string path_;
-    mutable std::mutex lock_;
+    mutable SpinLock lock_;
     enum class State { Unread, Loaded, Missing, Refused } state_ = State::Unread;
     std::string refusal_;
     std::unique_ptr<Library> library_;

@@ -204,7 +204,9 @@ PhraseRanker::PhraseRanker(const WordIndex& index, const LanguageModel* model,
 }
 
 float* PairScores::Find(std::uint64_t key, bool& fresh) {
-    if (2 * (used_ + 1) > slots_.size()) Grow();
+    // Up to three in four slots used: most look-ups find their pair, a step or two from its home,
+    // and each thread of a search keeps a table of its own.
+    if (4 * (used_ + 1) > 3 * slots_.size()) Grow();
     const std::size_t mask = slots_.size() - 1;
     std::size_t at = Home(key) & mask;
     while (slots_[at].Key() != key && slots_[at].Key() != kEmpty)
