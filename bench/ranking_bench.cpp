@@ -1,17 +1,19 @@
 // The ranking in process, over the installed model and WordNet: the model's load, and every
 // phrase anagram of a search ranked and sorted (THEMEANINGOFLIFE in five words, 142,841 of them),
-// the search alone beside it.
+// on the search's thread or shared with helpers, the search alone beside it.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "dictionary.h"
 #include "language_model.h"
 #include "phrase.h"
 #include "ranking.h"
+#include "ranking_crew.h"
 #include "session.h"
 
 namespace quorvel {
@@ -78,6 +80,34 @@ void SearchRankedAndSorted(benchmark::State& state) {
     }
 }
 BENCHMARK(SearchRankedAndSorted)->Unit(benchmark::kMillisecond);
+
+// The same, ranked by a crew of so many helpers besides the search's thread (0: all on it).
+void SearchRankedByCrew(benchmark::State& state) {
+    const WordIndex& index = BuiltInIndex();
+    LanguageModel model;
+    if (!model.Load()) return state.SkipWithError(model.MissingMessage().c_str());
+    Definitions wordnet;
+    const PhraseMeaning meaning = MeaningOf(kLetters, &model, &wordnet);
+    const PhraseQuery query = FiveWords();
+    const auto helpers = static_cast<unsigned>(state.range(0));
+    for (auto _ : state) {
+        std::vector<RankedPhrase> ranked;
+        RankingCrew crew(
+            index, &model, meaning,
+            [&](std::span<const std::uint32_t>, RankedPhrase& phrase) {
+                ranked.push_back(std::move(phrase));
+            },
+            helpers);
+        FindPhraseAnagrams(index, query, [&](const PhraseAnagram& anagram) {
+            crew.Add(anagram.ranks);
+            return true;
+        });
+        crew.Finish();
+        SortBestFirst(ranked);
+        benchmark::DoNotOptimize(ranked.data());
+    }
+}
+BENCHMARK(SearchRankedByCrew)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quorvel
