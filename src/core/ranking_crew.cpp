@@ -1,6 +1,7 @@
 // The caller's thread queues anagrams in blocks and takes them back ranked, oldest first; a helper
-// takes the oldest block that waits, and the caller ranks one itself whenever one it sent still
-// waits: with one helper the two share the ranking, the search being the caller's smaller part.
+// takes the oldest block that waits, and the caller ranks one itself whenever the helpers are more
+// than a block behind: with one helper the two share the ranking, the search being the caller's
+// smaller part.
 #include "ranking_crew.h"
 
 #include <algorithm>
@@ -43,13 +44,10 @@ RankingCrew::RankingCrew(const WordIndex& index, const LanguageModel* model, Phr
 }
 
 RankingCrew::~RankingCrew() {
+    // All asked first, so that they stop at once; a helper waiting for a block is woken by its
+    // token (its wait is given it).
     for (std::jthread& helper : helpers_)
         helper.request_stop();
-    {
-        // Under the lock, so that no helper is between its look at the token and its wait.
-        const std::lock_guard lock(mutex_);
-    }
-    queued_.notify_all();
     helpers_.clear();  // joined
 }
 
