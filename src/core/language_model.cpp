@@ -25,6 +25,11 @@ constexpr double kLogBase = 1.0001;
 // An ARPA text may open with lines of its own before its "\\data\\" line; this many are looked at.
 constexpr int kLinesBeforeData = 1000;
 
+// How many words of a history the library is given: up to the first it lacks.
+std::int32_t HistoryLength(const LanguageModel::Asked& asked) {
+    return asked.previous == kNoWord ? 0 : asked.beforeThat == kNoWord ? 1 : 2;
+}
+
 // A word as the model spells it: lower case, in UTF-8.
 std::string ModelSpelling(std::string_view word) {
     std::string spelled;
@@ -149,15 +154,33 @@ ModelWord LanguageModel::Word(std::string_view word) const {
     return found == ngram_unknown_wid(library_->model) ? kNoWord : found;
 }
 
+double LanguageModel::Score(const Asked& asked) const {
+    std::int32_t history[2] = {asked.previous, asked.beforeThat};
+    std::int32_t used = 0;
+    return library_->Log10(
+        ngram_ng_score(library_->model, asked.word, history, HistoryLength(asked), &used));
+}
+
+bool LanguageModel::WritesCache(const Asked& asked) const {
+    return HistoryLength(asked) >= library_->writingHistory;
+}
+
 double LanguageModel::Log10Probability(ModelWord word, ModelWord previous,
                                        ModelWord beforeThat) const {
-    std::int32_t history[2] = {previous, beforeThat};
-    const std::int32_t known = previous == kNoWord ? 0 : beforeThat == kNoWord ? 1 : 2;
-    std::int32_t used = 0;
-    if (known < library_->writingHistory)
-        return library_->Log10(ngram_ng_score(library_->model, word, history, known, &used));
+    const Asked asked{.word = word, .previous = previous, .beforeThat = beforeThat};
+    if (!WritesCache(asked)) return Score(asked);
     const std::lock_guard guard(lock_);
-    return library_->Log10(ngram_ng_score(library_->model, word, history, known, &used));
+    return Score(asked);
+}
+
+void LanguageModel::Log10Probabilities(std::span<const Asked> asked,
+                                       std::span<double> scores) const {
+    const bool writes = std::any_of(asked.begin(), asked.end(),
+                                    [this](const Asked& one) { return WritesCache(one); });
+    std::unique_lock guard(lock_, std::defer_lock);
+    if (writes) guard.lock();
+    for (std::size_t i = 0; i < asked.size(); ++i)
+        scores[i] = Score(asked[i]);
 }
 
 double LanguageModel::Log10Probability(ModelWord word) const {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -66,10 +67,23 @@ class LanguageModel {
     // log10 of the probability of `word` on its own (its unigram).
     double Log10Probability(ModelWord word) const;
 
+    // A word after its history, as Log10Probability(word, previous, beforeThat) takes them.
+    struct Asked {
+        ModelWord word = kNoWord;
+        ModelWord previous = kNoWord;
+        ModelWord beforeThat = kNoWord;
+    };
+    // The scores of each of `asked` into `scores` (as many), the lock taken once for them all:
+    // the words of one sentence.
+    void Log10Probabilities(std::span<const Asked> asked, std::span<double> scores) const;
+
   private:
     struct Library;
 
     void Read();
+    // The score of one n-gram; the caller holds the lock when WritesCache says so.
+    double Score(const Asked& asked) const;
+    bool WritesCache(const Asked& asked) const;
 
     std::string path_;
     mutable SpinLock lock_;

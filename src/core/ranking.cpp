@@ -370,23 +370,36 @@ double PhraseRanker::Natural(std::span<const std::uint32_t> order) {
             score += FactsOf(rank).unigram;
         return score;
     }
-    // The first word's score is kept in its facts.
+    // The first word's score is kept in its facts, and so is a word's the model lacks; the rest
+    // are asked of the model at once, and added in the sentence's order.
+    asked_.clear();
     ModelWord previous = model_->SentenceStart();
     ModelWord beforeThat = kNoWord;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const Facts& facts = FactsOf(order[i]);
+        if (i > 0 && facts.word != kNoWord && previous != kNoWord)
+            asked_.push_back({.word = facts.word, .previous = previous, .beforeThat = beforeThat});
+        beforeThat = previous;
+        previous = facts.word;
+    }
+    if (previous != kNoWord)
+        asked_.push_back(
+            {.word = model_->SentenceEnd(), .previous = previous, .beforeThat = beforeThat});
+    askedScores_.resize(asked_.size());
+    model_->Log10Probabilities(asked_, askedScores_);
+    std::size_t next = 0;
+    previous = model_->SentenceStart();
     for (std::size_t i = 0; i < order.size(); ++i) {
         const Facts& facts = FactsOf(order[i]);
         if (i == 0) {
             score += facts.opening;
         } else {
-            score += facts.word == kNoWord || previous == kNoWord
-                         ? facts.unigram
-                         : model_->Log10Probability(facts.word, previous, beforeThat);
+            score +=
+                facts.word == kNoWord || previous == kNoWord ? facts.unigram : askedScores_[next++];
         }
-        beforeThat = previous;
         previous = facts.word;
     }
-    if (previous != kNoWord)
-        score += model_->Log10Probability(model_->SentenceEnd(), previous, beforeThat);
+    if (previous != kNoWord) score += askedScores_[next];
     return score;
 }
 

@@ -148,6 +148,8 @@ class PhraseRanker {
     std::vector<double> best_;
     std::vector<std::uint8_t> before_;
     std::vector<std::string_view> left_;
+    std::vector<LanguageModel::Asked> asked_;
+    std::vector<double> askedScores_;
 };
 
 // Whether `a` goes before `b` best first: the higher score first, then by the words' ranks, so

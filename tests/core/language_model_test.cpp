@@ -85,9 +85,17 @@ TEST_P(Probabilities, AreTheFilesWithItsBackoffs) {
     for (const std::string& word : words)
         found.push_back(word == "<s>" ? model.SentenceStart() : model.Word(word));
     const std::size_t n = found.size();
-    const double log10 = model.Log10Probability(found[n - 1], n > 1 ? found[n - 2] : kNoWord,
-                                                n > 2 ? found[n - 3] : kNoWord);
+    const LanguageModel::Asked asked{.word = found[n - 1],
+                                     .previous = n > 1 ? found[n - 2] : kNoWord,
+                                     .beforeThat = n > 2 ? found[n - 3] : kNoWord};
+    const double log10 = model.Log10Probability(asked.word, asked.previous, asked.beforeThat);
     EXPECT_NEAR(log10, GetParam().log10, 1e-3);
+    // Asked among others, the same.
+    const LanguageModel::Asked others[] = {asked, {.word = found[0]}, asked};
+    double scores[3] = {};
+    model.Log10Probabilities(others, scores);
+    EXPECT_EQ(scores[0], log10);
+    EXPECT_EQ(scores[2], log10);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -139,24 +147,35 @@ TEST(LanguageModel, AFolderIsRefused) {
     EXPECT_THROW(model.Load(), LanguageModelError);
 }
 
-// The library's scoring writes caches of its own: two threads that load and score the same model
-// at once must each get the file's figures (and ThreadSanitizer sees no race).
+// The library's scoring writes caches of its own for a trigram's score, not a bigram's: two
+// threads that load and score the same model at once, one a score at a time and one the two
+// together, must each get the file's figures (and ThreadSanitizer sees no race).
 TEST(LanguageModel, ScoresFromTwoThreadsAtOnce) {
     LanguageModel model(kSmallModel);
-    const auto score = [&model](double& sum) {
+    const auto score = [&model](double& sum, bool together) {
         model.Load();
         const ModelWord old = model.Word("OLD");
         const ModelWord west = model.Word("WEST");
+        const LanguageModel::Asked asked[] = {
+            {.word = model.Word("ACTION"), .previous = west, .beforeThat = old},
+            {.word = model.Word("DOTS"), .previous = old, .beforeThat = kNoWord}};
+        double scores[2] = {};
         for (int i = 0; i < 2000; ++i) {
-            sum += model.Log10Probability(model.Word("ACTION"), west, old) +
-                   model.Log10Probability(model.Word("DOTS"), old, kNoWord);
+            if (together) {
+                model.Log10Probabilities(asked, scores);
+            } else {
+                for (int k = 0; k < 2; ++k)
+                    scores[k] = model.Log10Probability(asked[k].word, asked[k].previous,
+                                                       asked[k].beforeThat);
+            }
+            sum += scores[0] + scores[1];
         }
     };
     double first = 0;
     double second = 0;
     {
-        std::jthread a(score, std::ref(first));
-        std::jthread b(score, std::ref(second));
+        std::jthread a(score, std::ref(first), false);
+        std::jthread b(score, std::ref(second), true);
     }
     EXPECT_NEAR(first, 2000 * (-0.1 - 3.8), 2000 * 1e-4);  // the library counts in steps of 4e-5
     EXPECT_NEAR(second, first, 1e-9);
