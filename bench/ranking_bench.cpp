@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <utility>
@@ -37,6 +38,16 @@ const WordIndex& BuiltInIndex() {
     return session.Index();
 }
 
+// The model loaded and the letters' meaning, or nothing (the run skipped) without a model.
+std::optional<PhraseMeaning> LoadedMeaning(benchmark::State& state, LanguageModel& model) {
+    if (!model.Load()) {
+        state.SkipWithError(model.MissingMessage().c_str());
+        return std::nullopt;
+    }
+    Definitions wordnet;
+    return MeaningOf(kLetters, &model, &wordnet);
+}
+
 void ModelLoad(benchmark::State& state) {
     for (auto _ : state) {
         LanguageModel model;
@@ -64,12 +75,11 @@ BENCHMARK(SearchAlone)->Unit(benchmark::kMillisecond);
 void SearchRankedAndSorted(benchmark::State& state) {
     const WordIndex& index = BuiltInIndex();
     LanguageModel model;
-    if (!model.Load()) return state.SkipWithError(model.MissingMessage().c_str());
-    Definitions wordnet;
-    const PhraseMeaning meaning = MeaningOf(kLetters, &model, &wordnet);
+    const std::optional<PhraseMeaning> meaning = LoadedMeaning(state, model);
+    if (!meaning) return;
     const PhraseQuery query = FiveWords();
     for (auto _ : state) {
-        PhraseRanker ranker(index, &model, meaning);
+        PhraseRanker ranker(index, &model, *meaning);
         std::vector<RankedPhrase> ranked;
         FindPhraseAnagrams(index, query, [&](const PhraseAnagram& anagram) {
             ranked.push_back(ranker.Rank(anagram.ranks));
@@ -85,15 +95,14 @@ BENCHMARK(SearchRankedAndSorted)->Unit(benchmark::kMillisecond);
 void SearchRankedByCrew(benchmark::State& state) {
     const WordIndex& index = BuiltInIndex();
     LanguageModel model;
-    if (!model.Load()) return state.SkipWithError(model.MissingMessage().c_str());
-    Definitions wordnet;
-    const PhraseMeaning meaning = MeaningOf(kLetters, &model, &wordnet);
+    const std::optional<PhraseMeaning> meaning = LoadedMeaning(state, model);
+    if (!meaning) return;
     const PhraseQuery query = FiveWords();
     const auto helpers = static_cast<unsigned>(state.range(0));
     for (auto _ : state) {
         std::vector<RankedPhrase> ranked;
         RankingCrew crew(
-            index, &model, meaning,
+            index, &model, *meaning,
             [&](std::span<const std::uint32_t>, RankedPhrase& phrase) {
                 ranked.push_back(std::move(phrase));
             },
