@@ -371,35 +371,36 @@ double PhraseRanker::Natural(std::span<const std::uint32_t> order) {
         return score;
     }
     // The first word's score is kept in its facts, and so is a word's the model lacks; the rest
-    // are asked of the model at once, and added in the sentence's order.
+    // are asked of the model at once, then the terms are added in the sentence's order.
+    terms_.clear();
     asked_.clear();
+    askedAt_.clear();
     ModelWord previous = model_->SentenceStart();
     ModelWord beforeThat = kNoWord;
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        const Facts& facts = FactsOf(order[i]);
-        if (i > 0 && facts.word != kNoWord && previous != kNoWord)
-            asked_.push_back({.word = facts.word, .previous = previous, .beforeThat = beforeThat});
-        beforeThat = previous;
-        previous = facts.word;
-    }
-    if (previous != kNoWord)
-        asked_.push_back(
-            {.word = model_->SentenceEnd(), .previous = previous, .beforeThat = beforeThat});
-    askedScores_.resize(asked_.size());
-    model_->Log10Probabilities(asked_, askedScores_);
-    std::size_t next = 0;
-    previous = model_->SentenceStart();
+    const auto ask = [&](ModelWord word) {
+        askedAt_.push_back(terms_.size());
+        asked_.push_back({.word = word, .previous = previous, .beforeThat = beforeThat});
+        terms_.push_back(0);
+    };
     for (std::size_t i = 0; i < order.size(); ++i) {
         const Facts& facts = FactsOf(order[i]);
         if (i == 0) {
-            score += facts.opening;
+            terms_.push_back(facts.opening);
+        } else if (facts.word == kNoWord || previous == kNoWord) {
+            terms_.push_back(facts.unigram);
         } else {
-            score +=
-                facts.word == kNoWord || previous == kNoWord ? facts.unigram : askedScores_[next++];
+            ask(facts.word);
         }
+        beforeThat = previous;
         previous = facts.word;
     }
-    if (previous != kNoWord) score += askedScores_[next];
+    if (previous != kNoWord) ask(model_->SentenceEnd());
+    askedScores_.resize(asked_.size());
+    model_->Log10Probabilities(asked_, askedScores_);
+    for (std::size_t k = 0; k < askedAt_.size(); ++k)
+        terms_[askedAt_[k]] = askedScores_[k];
+    for (const double term : terms_)
+        score += term;
     return score;
 }
 

@@ -148,7 +148,11 @@ class PhraseRanker {
     std::vector<double> best_;
     std::vector<std::uint8_t> before_;
     std::vector<std::string_view> left_;
+    // What Natural adds up: each word's term, those asked of the model (at askedAt_) filled in
+    // from askedScores_.
+    std::vector<double> terms_;
     std::vector<LanguageModel::Asked> asked_;
+    std::vector<std::size_t> askedAt_;
     std::vector<double> askedScores_;
 };
 
